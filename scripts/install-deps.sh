@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build, test and run Pelmaro.
+# Only missing packages are installed, so a warm machine pays nothing.
+set -euo pipefail
+build=(cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools libqt6svg6
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtquick-window
+  qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtqml
+  qml6-module-qt-labs-platform qml6-module-qttest qml6-module-qtcore
+  qt6-image-formats-plugins qt6-translations-l10n qt6-qpa-plugins
+  libzxing-dev nlohmann-json3-dev libgl-dev
+  fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
+  libgtest-dev libgmock-dev libbenchmark-dev)
+tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv)
+want=("${build[@]}")
+if [[ "${1:-}" == --with-tools ]]; then want+=("${tools[@]}"); fi
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

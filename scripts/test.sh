@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+#   scripts/test.sh              normal build in build/
+#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --with-tools
+dir=build; opts=()
+if [[ "${1:-}" == --sanitize ]]; then
+  dir=build-asan; opts=(-DPELMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPELMARO_BUILD_BENCH=OFF)
+  # Qt's and fontconfig's caches live until exit; leak reports would only name them.
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+cmake -S . -B "$dir" -G Ninja "${opts[@]}"
+cmake --build "$dir" --parallel "$(nproc)"
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
