@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+
+#include "qr_decode_result.h"
+#include "qr_reader.h"
+
+namespace pelmaro {
+
+// The largest image the scanner decodes, in bytes of 32-bit pixels. It is
+// generous for real photos (about 134 megapixels) and stops a small crafted
+// file that claims enormous dimensions from exhausting memory.
+inline constexpr qint64 kMaxImageBytes = 512LL * 1024 * 1024;
+
+// Turns a file's bytes into a decode result. Throws std::runtime_error when the
+// image decoder fails in a way that deserves its own message (an image too
+// large to decode).
+QrDecodeResult decodeQrBytes(QByteArray bytes);
+
+// Reads the first QR code of a decoded image.
+QrDecodeResult decodeQrImage(const QImage& image);
+
+// One run of the reader over the image's luminance, with the UTF-8 character
+// set (first attempt) or without any hint (second attempt).
+std::optional<ReaderResult> attempt(const LuminanceView& luminance, bool useHints);
+
+}  // namespace pelmaro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace pelmaro {
+
+// A row-major 8-bit luminance buffer; the reader only ever looks at this.
+struct LuminanceView {
+  const std::uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+};
+
+enum class Binarization { localAverage, globalHistogram };
+
+// How one run of the QR reader searches. The defaults are the plain run: QR
+// codes only, hybrid (local-average) binarizer, every search aid off.
+struct ReaderAttempt {
+  bool utf8CharacterSet = false;
+  bool tryHarder = false;
+  bool tryRotate = false;
+  bool tryDownscale = false;
+  Binarization binarization = Binarization::localAverage;
+};
+
+// What one successful run of the reader gives back.
+struct ReaderResult {
+  QString text;
+  QByteArray bytes;  // the symbol's data bytes before any character decoding
+  bool hasEci = false;
+};
+
+// One run of the QR reader. Every failure of the reader counts as nothing read.
+std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how);
+
+}  // namespace pelmaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "qr_content_kind.h"
+
+namespace pelmaro {
+
+// The result of scanning one file: a text with its kind, or why nothing was
+// read. Holds only strings and enumerations so it can cross threads by copy.
+class ScanOutcome {
+ public:
+  static inline const QString kMissing = QStringLiteral("missing");
+  static inline const QString kUnsupported = QStringLiteral("unsupported");
+  static inline const QString kNoQr = QStringLiteral("noqr");
+
+  static ScanOutcome success(QString path, QString text, QrContentKind kind) {
+    return ScanOutcome(std::move(path), std::move(text), kind, std::nullopt);
+  }
+  static ScanOutcome failure(QString path, QString error) {
+    return ScanOutcome(std::move(path), std::nullopt, std::nullopt, std::move(error));
+  }
+
+  const QString& path() const { return path_; }
+  const std::optional<QString>& text() const { return text_; }
+  const std::optional<QrContentKind>& kind() const { return kind_; }
+  const std::optional<QString>& error() const { return error_; }
+  bool isSuccess() const { return text_.has_value(); }
+
+ private:
+  ScanOutcome(QString path, std::optional<QString> text, std::optional<QrContentKind> kind,
+              std::optional<QString> error)
+      : path_(std::move(path)), text_(std::move(text)), kind_(kind), error_(std::move(error)) {}
+
+  QString path_;
+  std::optional<QString> text_;
+  std::optional<QrContentKind> kind_;
+  std::optional<QString> error_;
+};
+
+}  // namespace pelmaro

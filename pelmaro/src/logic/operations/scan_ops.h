@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QStringList>
+
+#include "scan_outcome.h"
+
+namespace pelmaro {
+
+// Scans batches of image files away from the interface thread.
+class ScanOps {
+ public:
+  ScanOps() = delete;
+
+  // Starts a worker for the batch; the future holds one outcome per path, in
+  // the order of the paths. It fails only when the worker as a whole fails.
+  static QFuture<QList<ScanOutcome>> scan(QStringList paths);
+
+  // Scans one file. Never throws: every failure becomes the outcome's error.
+  static ScanOutcome scanOne(const QString& path);
+};
+
+}  // namespace pelmaro
