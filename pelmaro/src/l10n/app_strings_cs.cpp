@@ -1,0 +1,54 @@
+// The home screen's texts in Czech.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsCs final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Obrázky"); }
+  QString addFiles() const override { return QStringLiteral("Přidat obrázky…"); }
+  QString clearList() const override { return QStringLiteral("Vymazat seznam"); }
+  QString emptyFiles() const override { return QStringLiteral("Přidejte obrázky s QR kódy k dekódování"); }
+  QString remove() const override { return QStringLiteral("Odebrat"); }
+  QString infoText() const override { return QStringLiteral("Čistě softwarový dekodér: žádná kamera, žádná síť, nic se nikam neposílá. Funguje s obrázky PNG, JPEG, BMP a GIF."); }
+  QString scanButton(int n) const override {
+    return QStringLiteral("Dekódovat (") + plural::digits(n) + QStringLiteral(")");
+  }
+  QString idleTitle() const override { return QStringLiteral("Čtěte QR kódy ze souborů"); }
+  QString idleSubtitle() const override { return QStringLiteral("Snímky obrazovky, fotky, stažené obrázky — dekódování probíhá zcela offline na tomto PC."); }
+  QString filesLine(int n) const override {
+    switch (plural::slavicForm(n)) {
+      case plural::SlavicForm::one:
+        return QStringLiteral("Obrázek: ") + plural::digits(n);
+      case plural::SlavicForm::few:
+        return QStringLiteral("Obrázky: ") + plural::digits(n);
+      case plural::SlavicForm::many:
+        break;
+    }
+    return QStringLiteral("Obrázků: ") + plural::digits(n);
+  }
+  QString kindUrl() const override { return QStringLiteral("Odkaz"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Telefon"); }
+  QString kindText() const override { return QStringLiteral("Text"); }
+  QString statusNoQr() const override { return QStringLiteral("QR kód nenalezen"); }
+  QString statusUnsupported() const override { return QStringLiteral("Nepodporovaný obrázek"); }
+  QString statusFailed() const override { return QStringLiteral("chyba"); }
+  QString copyText() const override { return QStringLiteral("Kopírovat dekódovaný text"); }
+  QString copied() const override { return QStringLiteral("Zkopírováno"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsCs() {
+  static const AppStringsCs strings;
+  return strings;
+}
+
+}  // namespace pelmaro

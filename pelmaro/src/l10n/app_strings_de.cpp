@@ -1,0 +1,48 @@
+// The home screen's texts in German.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsDe final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Bilder"); }
+  QString addFiles() const override { return QStringLiteral("Bilder hinzufügen…"); }
+  QString clearList() const override { return QStringLiteral("Liste leeren"); }
+  QString emptyFiles() const override { return QStringLiteral("Bilder mit QR-Codes zum Dekodieren hinzufügen"); }
+  QString remove() const override { return QStringLiteral("Entfernen"); }
+  QString infoText() const override { return QStringLiteral("Ein reiner Software-Decoder: keine Kamera, kein Netzwerk, nichts wird irgendwohin gesendet. Funktioniert mit PNG-, JPEG-, BMP- und GIF-Bildern."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 Bild dekodieren");
+    return plural::digits(n) + QStringLiteral(" Bilder dekodieren");
+  }
+  QString idleTitle() const override { return QStringLiteral("QR-Codes aus Bilddateien lesen"); }
+  QString idleSubtitle() const override { return QStringLiteral("Screenshots, Fotos, heruntergeladene Bilder — die Dekodierung läuft komplett offline auf diesem PC."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 Bild");
+    return plural::digits(n) + QStringLiteral(" Bilder");
+  }
+  QString kindUrl() const override { return QStringLiteral("Link"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-Mail"); }
+  QString kindPhone() const override { return QStringLiteral("Telefon"); }
+  QString kindText() const override { return QStringLiteral("Text"); }
+  QString statusNoQr() const override { return QStringLiteral("Kein QR-Code gefunden"); }
+  QString statusUnsupported() const override { return QStringLiteral("Nicht unterstütztes Bild"); }
+  QString statusFailed() const override { return QStringLiteral("fehlgeschlagen"); }
+  QString copyText() const override { return QStringLiteral("Dekodierten Text kopieren"); }
+  QString copied() const override { return QStringLiteral("Kopiert"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsDe() {
+  static const AppStringsDe strings;
+  return strings;
+}
+
+}  // namespace pelmaro

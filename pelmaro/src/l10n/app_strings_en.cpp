@@ -1,0 +1,48 @@
+// The home screen's texts in English.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsEn final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Images"); }
+  QString addFiles() const override { return QStringLiteral("Add images…"); }
+  QString clearList() const override { return QStringLiteral("Clear list"); }
+  QString emptyFiles() const override { return QStringLiteral("Add QR code images to decode"); }
+  QString remove() const override { return QStringLiteral("Remove"); }
+  QString infoText() const override { return QStringLiteral("A pure software decoder: no camera, no network, nothing sent anywhere. Works with PNG, JPEG, BMP and GIF images."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("Decode 1 image");
+    return QStringLiteral("Decode ") + plural::digits(n) + QStringLiteral(" images");
+  }
+  QString idleTitle() const override { return QStringLiteral("Read QR codes from image files"); }
+  QString idleSubtitle() const override { return QStringLiteral("Screenshots, photos, downloaded images — decoding runs entirely offline on this PC."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 image");
+    return plural::digits(n) + QStringLiteral(" images");
+  }
+  QString kindUrl() const override { return QStringLiteral("URL"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Phone"); }
+  QString kindText() const override { return QStringLiteral("Text"); }
+  QString statusNoQr() const override { return QStringLiteral("No QR code found"); }
+  QString statusUnsupported() const override { return QStringLiteral("Unsupported image"); }
+  QString statusFailed() const override { return QStringLiteral("failed"); }
+  QString copyText() const override { return QStringLiteral("Copy decoded text"); }
+  QString copied() const override { return QStringLiteral("Copied"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsEn() {
+  static const AppStringsEn strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,48 @@
+// The home screen's texts in Spanish.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsEs final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Imágenes"); }
+  QString addFiles() const override { return QStringLiteral("Añadir imágenes…"); }
+  QString clearList() const override { return QStringLiteral("Vaciar la lista"); }
+  QString emptyFiles() const override { return QStringLiteral("Añade imágenes con códigos QR para decodificar"); }
+  QString remove() const override { return QStringLiteral("Quitar"); }
+  QString infoText() const override { return QStringLiteral("Un decodificador totalmente por software: sin cámara, sin red y nada se envía a ningún sitio. Compatible con imágenes PNG, JPEG, BMP y GIF."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("Decodificar 1 imagen");
+    return QStringLiteral("Decodificar ") + plural::digits(n) + QStringLiteral(" imágenes");
+  }
+  QString idleTitle() const override { return QStringLiteral("Lee códigos QR desde archivos de imagen"); }
+  QString idleSubtitle() const override { return QStringLiteral("Capturas de pantalla, fotos, imágenes descargadas — la decodificación se ejecuta por completo sin conexión en este PC."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 imagen");
+    return plural::digits(n) + QStringLiteral(" imágenes");
+  }
+  QString kindUrl() const override { return QStringLiteral("Enlace"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("Correo"); }
+  QString kindPhone() const override { return QStringLiteral("Teléfono"); }
+  QString kindText() const override { return QStringLiteral("Texto"); }
+  QString statusNoQr() const override { return QStringLiteral("No se ha encontrado ningún código QR"); }
+  QString statusUnsupported() const override { return QStringLiteral("Imagen no compatible"); }
+  QString statusFailed() const override { return QStringLiteral("error"); }
+  QString copyText() const override { return QStringLiteral("Copiar el texto decodificado"); }
+  QString copied() const override { return QStringLiteral("Copiado"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsEs() {
+  static const AppStringsEs strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,48 @@
+// The home screen's texts in French.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsFr final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Images"); }
+  QString addFiles() const override { return QStringLiteral("Ajouter des images…"); }
+  QString clearList() const override { return QStringLiteral("Vider la liste"); }
+  QString emptyFiles() const override { return QStringLiteral("Ajoutez des images de codes QR à décoder"); }
+  QString remove() const override { return QStringLiteral("Retirer"); }
+  QString infoText() const override { return QStringLiteral("Un décodeur entièrement logiciel : pas de caméra, pas de réseau, rien n’est envoyé nulle part. Compatible avec les images PNG, JPEG, BMP et GIF."); }
+  QString scanButton(int n) const override {
+    if (plural::isAtMostOne(n)) return QStringLiteral("Décoder ") + plural::digits(n) + QStringLiteral(" image");
+    return QStringLiteral("Décoder ") + plural::digits(n) + QStringLiteral(" images");
+  }
+  QString idleTitle() const override { return QStringLiteral("Lisez des codes QR depuis des fichiers d’images"); }
+  QString idleSubtitle() const override { return QStringLiteral("Captures d’écran, photos, images téléchargées — le décodage se fait entièrement hors ligne sur ce PC."); }
+  QString filesLine(int n) const override {
+    if (plural::isAtMostOne(n)) return plural::digits(n) + QStringLiteral(" image");
+    return plural::digits(n) + QStringLiteral(" images");
+  }
+  QString kindUrl() const override { return QStringLiteral("Lien"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Téléphone"); }
+  QString kindText() const override { return QStringLiteral("Texte"); }
+  QString statusNoQr() const override { return QStringLiteral("Aucun code QR trouvé"); }
+  QString statusUnsupported() const override { return QStringLiteral("Image non prise en charge"); }
+  QString statusFailed() const override { return QStringLiteral("échec"); }
+  QString copyText() const override { return QStringLiteral("Copier le texte décodé"); }
+  QString copied() const override { return QStringLiteral("Copié"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsFr() {
+  static const AppStringsFr strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,46 @@
+// The home screen's texts in Indonesian.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsId final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Gambar"); }
+  QString addFiles() const override { return QStringLiteral("Tambah gambar…"); }
+  QString clearList() const override { return QStringLiteral("Kosongkan daftar"); }
+  QString emptyFiles() const override { return QStringLiteral("Tambahkan gambar kode QR untuk dipindai"); }
+  QString remove() const override { return QStringLiteral("Hapus"); }
+  QString infoText() const override { return QStringLiteral("Dekoder perangkat lunak murni: tanpa kamera, tanpa jaringan, tidak ada yang dikirim ke mana pun. Mendukung gambar PNG, JPEG, BMP, dan GIF."); }
+  QString scanButton(int n) const override {
+    return QStringLiteral("Pindai ") + plural::digits(n) + QStringLiteral(" gambar");
+  }
+  QString idleTitle() const override { return QStringLiteral("Baca kode QR dari file gambar"); }
+  QString idleSubtitle() const override { return QStringLiteral("Tangkapan layar, foto, gambar yang diunduh — pemindaian berjalan sepenuhnya offline di PC ini."); }
+  QString filesLine(int n) const override {
+    return plural::digits(n) + QStringLiteral(" gambar");
+  }
+  QString kindUrl() const override { return QStringLiteral("Tautan"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("Email"); }
+  QString kindPhone() const override { return QStringLiteral("Telepon"); }
+  QString kindText() const override { return QStringLiteral("Teks"); }
+  QString statusNoQr() const override { return QStringLiteral("Kode QR tidak ditemukan"); }
+  QString statusUnsupported() const override { return QStringLiteral("Gambar tidak didukung"); }
+  QString statusFailed() const override { return QStringLiteral("gagal"); }
+  QString copyText() const override { return QStringLiteral("Salin teks terdekode"); }
+  QString copied() const override { return QStringLiteral("Disalin"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsId() {
+  static const AppStringsId strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,48 @@
+// The home screen's texts in Italian.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsIt final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Immagini"); }
+  QString addFiles() const override { return QStringLiteral("Aggiungi immagini…"); }
+  QString clearList() const override { return QStringLiteral("Svuota elenco"); }
+  QString emptyFiles() const override { return QStringLiteral("Aggiungi immagini con codici QR da decodificare"); }
+  QString remove() const override { return QStringLiteral("Rimuovi"); }
+  QString infoText() const override { return QStringLiteral("Un decoder interamente software: nessuna fotocamera, nessuna rete, nulla viene inviato da nessuna parte. Funziona con immagini PNG, JPEG, BMP e GIF."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("Decodifica 1 immagine");
+    return QStringLiteral("Decodifica ") + plural::digits(n) + QStringLiteral(" immagini");
+  }
+  QString idleTitle() const override { return QStringLiteral("Leggi i codici QR dai file di immagini"); }
+  QString idleSubtitle() const override { return QStringLiteral("Screenshot, foto, immagini scaricate — la decodifica avviene interamente offline su questo PC."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 immagine");
+    return plural::digits(n) + QStringLiteral(" immagini");
+  }
+  QString kindUrl() const override { return QStringLiteral("Link"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Telefono"); }
+  QString kindText() const override { return QStringLiteral("Testo"); }
+  QString statusNoQr() const override { return QStringLiteral("Nessun codice QR trovato"); }
+  QString statusUnsupported() const override { return QStringLiteral("Immagine non supportata"); }
+  QString statusFailed() const override { return QStringLiteral("errore"); }
+  QString copyText() const override { return QStringLiteral("Copia il testo decodificato"); }
+  QString copied() const override { return QStringLiteral("Copiato"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsIt() {
+  static const AppStringsIt strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,46 @@
+// The home screen's texts in Japanese.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsJa final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("画像"); }
+  QString addFiles() const override { return QStringLiteral("画像を追加…"); }
+  QString clearList() const override { return QStringLiteral("リストをクリア"); }
+  QString emptyFiles() const override { return QStringLiteral("デコードする QR コード画像を追加"); }
+  QString remove() const override { return QStringLiteral("削除"); }
+  QString infoText() const override { return QStringLiteral("純粋なソフトウェアデコーダーです。カメラもネットワークも不要で、どこにも何も送信しません。PNG、JPEG、BMP、GIF の画像に対応しています。"); }
+  QString scanButton(int n) const override {
+    return plural::digits(n) + QStringLiteral(" 枚の画像をデコード");
+  }
+  QString idleTitle() const override { return QStringLiteral("画像ファイルから QR コードを読み取る"); }
+  QString idleSubtitle() const override { return QStringLiteral("スクリーンショット、写真、ダウンロードした画像に対応。デコードはすべてこの PC 上でオフラインで実行されます。"); }
+  QString filesLine(int n) const override {
+    return plural::digits(n) + QStringLiteral(" 枚の画像");
+  }
+  QString kindUrl() const override { return QStringLiteral("リンク"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("メール"); }
+  QString kindPhone() const override { return QStringLiteral("電話"); }
+  QString kindText() const override { return QStringLiteral("テキスト"); }
+  QString statusNoQr() const override { return QStringLiteral("QR コードが見つかりません"); }
+  QString statusUnsupported() const override { return QStringLiteral("対応していない画像"); }
+  QString statusFailed() const override { return QStringLiteral("失敗"); }
+  QString copyText() const override { return QStringLiteral("デコードしたテキストをコピー"); }
+  QString copied() const override { return QStringLiteral("コピーしました"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsJa() {
+  static const AppStringsJa strings;
+  return strings;
+}
+
+}  // namespace pelmaro

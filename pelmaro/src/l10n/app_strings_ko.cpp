@@ -1,0 +1,46 @@
+// The home screen's texts in Korean.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsKo final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("이미지"); }
+  QString addFiles() const override { return QStringLiteral("이미지 추가…"); }
+  QString clearList() const override { return QStringLiteral("목록 비우기"); }
+  QString emptyFiles() const override { return QStringLiteral("디코딩할 QR 코드 이미지를 추가하세요"); }
+  QString remove() const override { return QStringLiteral("제거"); }
+  QString infoText() const override { return QStringLiteral("순수 소프트웨어 디코더로, 카메라나 네트워크가 필요 없으며 아무것도 전송되지 않습니다. PNG, JPEG, BMP, GIF 이미지를 지원합니다."); }
+  QString scanButton(int n) const override {
+    return plural::digits(n) + QStringLiteral("장 디코딩");
+  }
+  QString idleTitle() const override { return QStringLiteral("이미지 파일에서 QR 코드 읽기"); }
+  QString idleSubtitle() const override { return QStringLiteral("스크린샷, 사진, 다운로드한 이미지 — 디코딩은 이 PC에서 완전히 오프라인으로 실행됩니다."); }
+  QString filesLine(int n) const override {
+    return QStringLiteral("이미지 ") + plural::digits(n) + QStringLiteral("장");
+  }
+  QString kindUrl() const override { return QStringLiteral("링크"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("이메일"); }
+  QString kindPhone() const override { return QStringLiteral("전화"); }
+  QString kindText() const override { return QStringLiteral("텍스트"); }
+  QString statusNoQr() const override { return QStringLiteral("QR 코드를 찾을 수 없음"); }
+  QString statusUnsupported() const override { return QStringLiteral("지원하지 않는 이미지"); }
+  QString statusFailed() const override { return QStringLiteral("실패"); }
+  QString copyText() const override { return QStringLiteral("디코딩된 텍스트 복사"); }
+  QString copied() const override { return QStringLiteral("복사됨"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsKo() {
+  static const AppStringsKo strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,48 @@
+// The home screen's texts in Dutch.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsNl final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Afbeeldingen"); }
+  QString addFiles() const override { return QStringLiteral("Afbeeldingen toevoegen…"); }
+  QString clearList() const override { return QStringLiteral("Lijst wissen"); }
+  QString emptyFiles() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes toe om te decoderen"); }
+  QString remove() const override { return QStringLiteral("Verwijderen"); }
+  QString infoText() const override { return QStringLiteral("Een decoder in pure software: geen camera, geen netwerk, er wordt niets verstuurd. Werkt met PNG-, JPEG-, BMP- en GIF-afbeeldingen."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 afbeelding decoderen");
+    return plural::digits(n) + QStringLiteral(" afbeeldingen decoderen");
+  }
+  QString idleTitle() const override { return QStringLiteral("Lees QR-codes uit afbeeldingsbestanden"); }
+  QString idleSubtitle() const override { return QStringLiteral("Screenshots, foto’s, gedownloade afbeeldingen — het decoderen gebeurt volledig offline op deze pc."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 afbeelding");
+    return plural::digits(n) + QStringLiteral(" afbeeldingen");
+  }
+  QString kindUrl() const override { return QStringLiteral("Link"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Telefoon"); }
+  QString kindText() const override { return QStringLiteral("Tekst"); }
+  QString statusNoQr() const override { return QStringLiteral("Geen QR-code gevonden"); }
+  QString statusUnsupported() const override { return QStringLiteral("Niet-ondersteunde afbeelding"); }
+  QString statusFailed() const override { return QStringLiteral("mislukt"); }
+  QString copyText() const override { return QStringLiteral("Gedecodeerde tekst kopiëren"); }
+  QString copied() const override { return QStringLiteral("Gekopieerd"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsNl() {
+  static const AppStringsNl strings;
+  return strings;
+}
+
+}  // namespace pelmaro

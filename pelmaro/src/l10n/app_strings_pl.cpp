@@ -1,0 +1,54 @@
+// The home screen's texts in Polish.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsPl final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Obrazy"); }
+  QString addFiles() const override { return QStringLiteral("Dodaj obrazy…"); }
+  QString clearList() const override { return QStringLiteral("Wyczyść listę"); }
+  QString emptyFiles() const override { return QStringLiteral("Dodaj obrazy z kodami QR do odczytania"); }
+  QString remove() const override { return QStringLiteral("Usuń"); }
+  QString infoText() const override { return QStringLiteral("Czysto programowy dekoder: bez aparatu, bez sieci, nic nie jest nigdzie wysyłane. Obsługuje obrazy PNG, JPEG, BMP i GIF."); }
+  QString scanButton(int n) const override {
+    return QStringLiteral("Odczytaj (") + plural::digits(n) + QStringLiteral(")");
+  }
+  QString idleTitle() const override { return QStringLiteral("Odczytuj kody QR z plików graficznych"); }
+  QString idleSubtitle() const override { return QStringLiteral("Zrzuty ekranu, zdjęcia, pobrane obrazy — dekodowanie odbywa się w całości offline na tym komputerze."); }
+  QString filesLine(int n) const override {
+    switch (plural::slavicForm(n)) {
+      case plural::SlavicForm::one:
+        return QStringLiteral("Obraz: ") + plural::digits(n);
+      case plural::SlavicForm::few:
+        return QStringLiteral("Obrazy: ") + plural::digits(n);
+      case plural::SlavicForm::many:
+        break;
+    }
+    return QStringLiteral("Obrazów: ") + plural::digits(n);
+  }
+  QString kindUrl() const override { return QStringLiteral("Link"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Telefon"); }
+  QString kindText() const override { return QStringLiteral("Tekst"); }
+  QString statusNoQr() const override { return QStringLiteral("Nie znaleziono kodu QR"); }
+  QString statusUnsupported() const override { return QStringLiteral("Nieobsługiwany obraz"); }
+  QString statusFailed() const override { return QStringLiteral("błąd"); }
+  QString copyText() const override { return QStringLiteral("Skopiuj odczytany tekst"); }
+  QString copied() const override { return QStringLiteral("Skopiowano"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsPl() {
+  static const AppStringsPl strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,48 @@
+// The home screen's texts in Portuguese.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsPt final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Imagens"); }
+  QString addFiles() const override { return QStringLiteral("Adicionar imagens…"); }
+  QString clearList() const override { return QStringLiteral("Limpar lista"); }
+  QString emptyFiles() const override { return QStringLiteral("Adicione imagens com códigos QR para decodificar"); }
+  QString remove() const override { return QStringLiteral("Remover"); }
+  QString infoText() const override { return QStringLiteral("Um decodificador totalmente por software: sem câmera, sem rede, nada é enviado a lugar nenhum. Funciona com imagens PNG, JPEG, BMP e GIF."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("Decodificar 1 imagem");
+    return QStringLiteral("Decodificar ") + plural::digits(n) + QStringLiteral(" imagens");
+  }
+  QString idleTitle() const override { return QStringLiteral("Leia códigos QR de arquivos de imagem"); }
+  QString idleSubtitle() const override { return QStringLiteral("Capturas de tela, fotos, imagens baixadas — a decodificação roda totalmente offline neste PC."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 imagem");
+    return plural::digits(n) + QStringLiteral(" imagens");
+  }
+  QString kindUrl() const override { return QStringLiteral("Link"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-mail"); }
+  QString kindPhone() const override { return QStringLiteral("Telefone"); }
+  QString kindText() const override { return QStringLiteral("Texto"); }
+  QString statusNoQr() const override { return QStringLiteral("Nenhum código QR encontrado"); }
+  QString statusUnsupported() const override { return QStringLiteral("Imagem não compatível"); }
+  QString statusFailed() const override { return QStringLiteral("falhou"); }
+  QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }
+  QString copied() const override { return QStringLiteral("Copiado"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsPt() {
+  static const AppStringsPt strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,54 @@
+// The home screen's texts in Russian.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsRu final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Изображения"); }
+  QString addFiles() const override { return QStringLiteral("Добавить изображения…"); }
+  QString clearList() const override { return QStringLiteral("Очистить список"); }
+  QString emptyFiles() const override { return QStringLiteral("Добавьте изображения с QR-кодами"); }
+  QString remove() const override { return QStringLiteral("Убрать"); }
+  QString infoText() const override { return QStringLiteral("Чистый программный декодер: без камеры, без сети, ничего никуда не отправляется. Работает с PNG, JPEG, BMP и GIF."); }
+  QString scanButton(int n) const override {
+    return QStringLiteral("Распознать (") + plural::digits(n) + QStringLiteral(")");
+  }
+  QString idleTitle() const override { return QStringLiteral("Читайте QR-коды из файлов"); }
+  QString idleSubtitle() const override { return QStringLiteral("Скриншоты, фотографии, скачанные картинки — распознавание идёт целиком офлайн на этом ПК."); }
+  QString filesLine(int n) const override {
+    switch (plural::slavicForm(n)) {
+      case plural::SlavicForm::one:
+        return QStringLiteral("Изображение: ") + plural::digits(n);
+      case plural::SlavicForm::few:
+        return QStringLiteral("Изображения: ") + plural::digits(n);
+      case plural::SlavicForm::many:
+        break;
+    }
+    return QStringLiteral("Изображений: ") + plural::digits(n);
+  }
+  QString kindUrl() const override { return QStringLiteral("Ссылка"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("Почта"); }
+  QString kindPhone() const override { return QStringLiteral("Телефон"); }
+  QString kindText() const override { return QStringLiteral("Текст"); }
+  QString statusNoQr() const override { return QStringLiteral("QR-код не найден"); }
+  QString statusUnsupported() const override { return QStringLiteral("Неподдерживаемое изображение"); }
+  QString statusFailed() const override { return QStringLiteral("ошибка"); }
+  QString copyText() const override { return QStringLiteral("Скопировать распознанный текст"); }
+  QString copied() const override { return QStringLiteral("Скопировано"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsRu() {
+  static const AppStringsRu strings;
+  return strings;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,48 @@
+// The home screen's texts in Swedish.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsSv final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Bilder"); }
+  QString addFiles() const override { return QStringLiteral("Lägg till bilder…"); }
+  QString clearList() const override { return QStringLiteral("Rensa listan"); }
+  QString emptyFiles() const override { return QStringLiteral("Lägg till bilder med QR-koder att avkoda"); }
+  QString remove() const override { return QStringLiteral("Ta bort"); }
+  QString infoText() const override { return QStringLiteral("En ren mjukvaruavkodare: ingen kamera, inget nätverk, inget skickas någonstans. Fungerar med bilder i PNG, JPEG, BMP och GIF."); }
+  QString scanButton(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("Avkoda 1 bild");
+    return QStringLiteral("Avkoda ") + plural::digits(n) + QStringLiteral(" bilder");
+  }
+  QString idleTitle() const override { return QStringLiteral("Läs QR-koder från bildfiler"); }
+  QString idleSubtitle() const override { return QStringLiteral("Skärmbilder, foton, nedladdade bilder – avkodningen sker helt offline på den här datorn."); }
+  QString filesLine(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 bild");
+    return plural::digits(n) + QStringLiteral(" bilder");
+  }
+  QString kindUrl() const override { return QStringLiteral("Länk"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-post"); }
+  QString kindPhone() const override { return QStringLiteral("Telefon"); }
+  QString kindText() const override { return QStringLiteral("Text"); }
+  QString statusNoQr() const override { return QStringLiteral("Ingen QR-kod hittades"); }
+  QString statusUnsupported() const override { return QStringLiteral("Bilden stöds inte"); }
+  QString statusFailed() const override { return QStringLiteral("misslyckades"); }
+  QString copyText() const override { return QStringLiteral("Kopiera avkodad text"); }
+  QString copied() const override { return QStringLiteral("Kopierat"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsSv() {
+  static const AppStringsSv strings;
+  return strings;
+}
+
+}  // namespace pelmaro

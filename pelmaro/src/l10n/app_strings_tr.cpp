@@ -1,0 +1,46 @@
+// The home screen's texts in Turkish.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsTr final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("Görseller"); }
+  QString addFiles() const override { return QStringLiteral("Görsel ekle…"); }
+  QString clearList() const override { return QStringLiteral("Listeyi temizle"); }
+  QString emptyFiles() const override { return QStringLiteral("Çözmek için QR kod görselleri ekleyin"); }
+  QString remove() const override { return QStringLiteral("Kaldır"); }
+  QString infoText() const override { return QStringLiteral("Tamamen yazılımsal bir çözücü: kamera yok, ağ yok, hiçbir şey hiçbir yere gönderilmez. PNG, JPEG, BMP ve GIF görselleriyle çalışır."); }
+  QString scanButton(int n) const override {
+    return plural::digits(n) + QStringLiteral(" görseli çöz");
+  }
+  QString idleTitle() const override { return QStringLiteral("QR kodlarını görsel dosyalarından okuyun"); }
+  QString idleSubtitle() const override { return QStringLiteral("Ekran görüntüleri, fotoğraflar, indirilen görseller — çözme işlemi tamamen çevrimdışı olarak bu bilgisayarda çalışır."); }
+  QString filesLine(int n) const override {
+    return plural::digits(n) + QStringLiteral(" görsel");
+  }
+  QString kindUrl() const override { return QStringLiteral("Bağlantı"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("E-posta"); }
+  QString kindPhone() const override { return QStringLiteral("Telefon"); }
+  QString kindText() const override { return QStringLiteral("Metin"); }
+  QString statusNoQr() const override { return QStringLiteral("QR kodu bulunamadı"); }
+  QString statusUnsupported() const override { return QStringLiteral("Desteklenmeyen görsel"); }
+  QString statusFailed() const override { return QStringLiteral("başarısız"); }
+  QString copyText() const override { return QStringLiteral("Çözülen metni kopyala"); }
+  QString copied() const override { return QStringLiteral("Kopyalandı"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsTr() {
+  static const AppStringsTr strings;
+  return strings;
+}
+
+}  // namespace pelmaro

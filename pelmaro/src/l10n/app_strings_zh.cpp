@@ -1,0 +1,46 @@
+// The home screen's texts in Chinese.
+#include "app_strings_languages.h"
+#include "plural_rules.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+class AppStringsZh final : public AppStrings {
+ public:
+  QString filesHeader() const override { return QStringLiteral("图片"); }
+  QString addFiles() const override { return QStringLiteral("添加图片…"); }
+  QString clearList() const override { return QStringLiteral("清空列表"); }
+  QString emptyFiles() const override { return QStringLiteral("添加要解码的二维码图片"); }
+  QString remove() const override { return QStringLiteral("移除"); }
+  QString infoText() const override { return QStringLiteral("纯软件解码器：无摄像头、无网络，不会向任何地方发送数据。支持 PNG、JPEG、BMP 和 GIF 图片。"); }
+  QString scanButton(int n) const override {
+    return QStringLiteral("解码 ") + plural::digits(n) + QStringLiteral(" 张图片");
+  }
+  QString idleTitle() const override { return QStringLiteral("从图片文件中读取二维码"); }
+  QString idleSubtitle() const override { return QStringLiteral("截图、照片、下载的图片——解码完全在本机离线运行。"); }
+  QString filesLine(int n) const override {
+    return plural::digits(n) + QStringLiteral(" 张图片");
+  }
+  QString kindUrl() const override { return QStringLiteral("链接"); }
+  QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
+  QString kindEmail() const override { return QStringLiteral("邮件"); }
+  QString kindPhone() const override { return QStringLiteral("电话"); }
+  QString kindText() const override { return QStringLiteral("文本"); }
+  QString statusNoQr() const override { return QStringLiteral("找不到二维码"); }
+  QString statusUnsupported() const override { return QStringLiteral("不支持的图片"); }
+  QString statusFailed() const override { return QStringLiteral("失败"); }
+  QString copyText() const override { return QStringLiteral("复制解码后的文本"); }
+  QString copied() const override { return QStringLiteral("已复制"); }
+};
+// clang-format on
+
+}  // namespace
+
+const AppStrings& appStringsZh() {
+  static const AppStringsZh strings;
+  return strings;
+}
+
+}  // namespace pelmaro
