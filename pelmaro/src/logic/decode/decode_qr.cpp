@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 
@@ -52,28 +53,32 @@ std::optional<ReaderResult> attempt(const LuminanceView& luminance, bool useHint
   return readQr(luminance, how);
 }
 
-QrDecodeResult decodeQrImage(const QImage& image) {
-  const Luminance lum = luminanceOf(image);
-  const LuminanceView view{lum.pixels.data(), lum.width, lum.height, lum.width};
-
-  auto result = attempt(view, true);
+QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
+                              const std::function<std::optional<ReaderResult>()>& second) {
+  auto result = std::move(first);
   bool decodedAsUtf8 = true;
   if (!result || hasReplacement(*result, true)) {
-    if (auto second = attempt(view, false)) {
-      result = std::move(second);
+    if (auto retry = second()) {
+      result = std::move(retry);
       decodedAsUtf8 = false;
     }
   }
   if (!result) return QrDecodeResult::noQr();
 
-  const QString& text = result->text;
   if (hasReplacement(*result, decodedAsUtf8) && !result->bytes.isEmpty()) {
     // zxing-cpp hands out the symbol's data bytes as one run, not segment by
     // segment; for the usual single byte segment that run is the segment.
     return QrDecodeResult::success(QString::fromLatin1(result->bytes));
   }
+  const QString& text = result->text;
   if (text.isEmpty() || text == QString(QChar(kReplacement))) return QrDecodeResult::noQr();
   return QrDecodeResult::success(text);
+}
+
+QrDecodeResult decodeQrImage(const QImage& image) {
+  const Luminance lum = luminanceOf(image);
+  const LuminanceView view{lum.pixels.data(), lum.width, lum.height, lum.width};
+  return settleAttempts(attempt(view, true), [&] { return attempt(view, false); });
 }
 
 QrDecodeResult decodeQrBytes(QByteArray bytes) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 #include <optional>
 
 #include "qr_decode_result.h"
@@ -21,6 +22,12 @@ QrDecodeResult decodeQrBytes(QByteArray bytes);
 
 // Reads the first QR code of a decoded image.
 QrDecodeResult decodeQrImage(const QImage& image);
+
+// Picks the text from the first attempt and, when that read nothing or read
+// replacement characters, the second; repairs a replaced text from the
+// symbol's raw bytes read as ISO-8859-1.
+QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
+                              const std::function<std::optional<ReaderResult>()>& second);
 
 // One run of the reader over the image's luminance, with the UTF-8 character
 // set (first attempt) or without any hint (second attempt).

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+QString fixture(const char* name) {
+  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
+}
+
+struct CliRun {
+  int exitCode;
+  QByteArray out;
+  QByteArray err;
+};
+
+CliRun run(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(PELMARO_SCAN_EXE), args);
+  EXPECT_TRUE(p.waitForFinished(60000));
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+TEST(PelmaroScanCli, UsageErrorsExitTwo) {
+  for (const QStringList& args :
+       {QStringList{}, QStringList{"--bogus", fixture("hello.png")}, QStringList{"--json"}}) {
+    const CliRun r = run(args);
+    EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains("Usage: pelmaro-scan"));
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  const CliRun help = run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains("--json"));
+}
+
+TEST(PelmaroScanCli, PrintsOneEscapedLinePerFileInOrder) {
+  const CliRun r = run({fixture("multiline.png"), fixture("note.txt"), "--", "-missing.png"});
+  EXPECT_EQ(r.exitCode, 0);
+  const QList<QByteArray> lines = r.out.split('\n');
+  ASSERT_EQ(lines.size(), 4);  // three lines and the empty rest
+  EXPECT_EQ(lines[0],
+            fixture("multiline.png").toUtf8() + "\ttext\tfirst line\\nsecond line\\nthird line");
+  EXPECT_EQ(lines[1], fixture("note.txt").toUtf8() + "\tunsupported\t");
+  EXPECT_EQ(lines[2], "-missing.png\tmissing\t");
+}
+
+TEST(PelmaroScanCli, JsonLeavesOutAbsentFields) {
+  const CliRun r = run({"--json", fixture("wifi.png"), fixture("blank.png")});
+  EXPECT_EQ(r.exitCode, 0);
+  const QJsonArray all = QJsonDocument::fromJson(r.out).array();
+  ASSERT_EQ(all.size(), 2);
+  const QJsonObject read = all[0].toObject();
+  EXPECT_EQ(read.keys(), (QStringList{"kind", "path", "text"}));
+  EXPECT_EQ(read["kind"].toString(), "wifi");
+  EXPECT_EQ(read["text"].toString(), "WIFI:S:Home;T:WPA;P:secret;;");
+  const QJsonObject failed = all[1].toObject();
+  EXPECT_EQ(failed.keys(), (QStringList{"error", "path"}));
+  EXPECT_EQ(failed["error"].toString(), "noqr");
+}
+
+}  // namespace
