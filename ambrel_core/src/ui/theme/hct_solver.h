@@ -1,0 +1,29 @@
+// Ported from material-color-utilities
+// (https://github.com/material-foundation/material-color-utilities).
+//
+// Copyright 2021-2022 Google LLC
+// Modifications copyright the Ambrel authors.
+//
+// Licensed under the Apache License, Version 2.0 (the "License");
+// you may not use this file except in compliance with the License.
+// You may obtain a copy of the License at
+//
+//     http://www.apache.org/licenses/LICENSE-2.0
+//
+// Unless required by applicable law or agreed to in writing, software
+// distributed under the License is distributed on an "AS IS" BASIS,
+// WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
+// See the License for the specific language governing permissions and
+// limitations under the License.
+
+#pragma once
+
+#include "color_utils.h"
+
+namespace ambrel {
+
+// The sRGB colour with the given CAM16 hue (degrees), chroma and L* tone. When that chroma is
+// out of gamut for the hue and tone, hue and tone are kept and chroma is the largest possible.
+Argb solveToArgb(double hueDegrees, double chroma, double lstar);
+
+}  // namespace ambrel
