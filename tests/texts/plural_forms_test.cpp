@@ -1,0 +1,187 @@
+// Which form each count takes, language by language, and the exact texts for a
+// representative set of counts.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "all_texts.h"
+#include "ambrel_locale.h"
+#include "app_strings.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using ambrel::AmbrelLocale;
+using pelmaro::appStringsFor;
+using texts_test::codeOf;
+
+enum class Rule { none, exactlyOne, atMostOne, oneFewMany };
+
+// The form a count takes under each rule, as an index into the language's
+// forms: singular 0 / plural 1, or one 0 / few 1 / many 2.
+struct CountCase {
+  int n;
+  int exactlyOne;
+  int atMostOne;
+  int oneFewMany;
+};
+
+constexpr int kSingular = 0, kPlural = 1;
+constexpr int kOne = 0, kFew = 1, kMany = 2;
+
+constexpr std::array<CountCase, 14> kCounts{{
+    {0, kPlural, kSingular, kMany},
+    {1, kSingular, kSingular, kOne},
+    {2, kPlural, kPlural, kFew},
+    {4, kPlural, kPlural, kFew},
+    {5, kPlural, kPlural, kMany},
+    {11, kPlural, kPlural, kMany},
+    {12, kPlural, kPlural, kMany},
+    {14, kPlural, kPlural, kMany},
+    {21, kPlural, kPlural, kOne},
+    {22, kPlural, kPlural, kFew},
+    {104, kPlural, kPlural, kFew},
+    {111, kPlural, kPlural, kMany},
+    {112, kPlural, kPlural, kMany},
+    {1000, kPlural, kPlural, kMany},
+}};
+
+int formIndex(Rule rule, const CountCase& c) {
+  switch (rule) {
+    case Rule::none:
+      return 0;
+    case Rule::exactlyOne:
+      return c.exactlyOne;
+    case Rule::atMostOne:
+      return c.atMostOne;
+    case Rule::oneFewMany:
+      return c.oneFewMany;
+  }
+  return 0;
+}
+
+// A count text's forms; "%1" stands for the count.
+struct CountText {
+  Rule rule;
+  std::vector<QString> forms;
+};
+
+struct LanguageForms {
+  AmbrelLocale locale;
+  CountText filesLine;
+  CountText scanButton;
+};
+
+const std::vector<LanguageForms>& allLanguageForms() {
+  static const std::vector<LanguageForms> forms{
+      {AmbrelLocale::en,
+       {Rule::exactlyOne, {u"1 image"_s, u"%1 images"_s}},
+       {Rule::exactlyOne, {u"Decode 1 image"_s, u"Decode %1 images"_s}}},
+      {AmbrelLocale::ru,
+       {Rule::oneFewMany, {u"Изображение: %1"_s, u"Изображения: %1"_s, u"Изображений: %1"_s}},
+       {Rule::none, {u"Распознать (%1)"_s}}},
+      {AmbrelLocale::id, {Rule::none, {u"%1 gambar"_s}}, {Rule::none, {u"Pindai %1 gambar"_s}}},
+      {AmbrelLocale::cs,
+       {Rule::oneFewMany, {u"Obrázek: %1"_s, u"Obrázky: %1"_s, u"Obrázků: %1"_s}},
+       {Rule::none, {u"Dekódovat (%1)"_s}}},
+      {AmbrelLocale::de,
+       {Rule::exactlyOne, {u"1 Bild"_s, u"%1 Bilder"_s}},
+       {Rule::exactlyOne, {u"1 Bild dekodieren"_s, u"%1 Bilder dekodieren"_s}}},
+      {AmbrelLocale::es,
+       {Rule::exactlyOne, {u"1 imagen"_s, u"%1 imágenes"_s}},
+       {Rule::exactlyOne, {u"Decodificar 1 imagen"_s, u"Decodificar %1 imágenes"_s}}},
+      {AmbrelLocale::fr,
+       {Rule::atMostOne, {u"%1 image"_s, u"%1 images"_s}},
+       {Rule::atMostOne, {u"Décoder %1 image"_s, u"Décoder %1 images"_s}}},
+      {AmbrelLocale::it,
+       {Rule::exactlyOne, {u"1 immagine"_s, u"%1 immagini"_s}},
+       {Rule::exactlyOne, {u"Decodifica 1 immagine"_s, u"Decodifica %1 immagini"_s}}},
+      {AmbrelLocale::nl,
+       {Rule::exactlyOne, {u"1 afbeelding"_s, u"%1 afbeeldingen"_s}},
+       {Rule::exactlyOne, {u"1 afbeelding decoderen"_s, u"%1 afbeeldingen decoderen"_s}}},
+      {AmbrelLocale::pl,
+       {Rule::oneFewMany, {u"Obraz: %1"_s, u"Obrazy: %1"_s, u"Obrazów: %1"_s}},
+       {Rule::none, {u"Odczytaj (%1)"_s}}},
+      {AmbrelLocale::pt,
+       {Rule::exactlyOne, {u"1 imagem"_s, u"%1 imagens"_s}},
+       {Rule::exactlyOne, {u"Decodificar 1 imagem"_s, u"Decodificar %1 imagens"_s}}},
+      {AmbrelLocale::sv,
+       {Rule::exactlyOne, {u"1 bild"_s, u"%1 bilder"_s}},
+       {Rule::exactlyOne, {u"Avkoda 1 bild"_s, u"Avkoda %1 bilder"_s}}},
+      {AmbrelLocale::tr, {Rule::none, {u"%1 görsel"_s}}, {Rule::none, {u"%1 görseli çöz"_s}}},
+      {AmbrelLocale::zh, {Rule::none, {u"%1 张图片"_s}}, {Rule::none, {u"解码 %1 张图片"_s}}},
+      {AmbrelLocale::ja,
+       {Rule::none, {u"%1 枚の画像"_s}},
+       {Rule::none, {u"%1 枚の画像をデコード"_s}}},
+      {AmbrelLocale::ko, {Rule::none, {u"이미지 %1장"_s}}, {Rule::none, {u"%1장 디코딩"_s}}},
+  };
+  return forms;
+}
+
+QString expected(const CountText& text, const CountCase& c) {
+  // QString::arg without %L writes plain digits, with no grouping.
+  return text.forms.at(static_cast<std::size_t>(formIndex(text.rule, c))).arg(c.n);
+}
+
+TEST(PluralForms, TableCoversEveryLanguage) {
+  ASSERT_EQ(allLanguageForms().size(), ambrel::kAllLocales.size());
+  for (std::size_t i = 0; i < ambrel::kAllLocales.size(); ++i) {
+    EXPECT_EQ(allLanguageForms()[i].locale, ambrel::kAllLocales[i]);
+  }
+}
+
+TEST(PluralForms, EveryCountTakesItsLanguagesForm) {
+  for (const LanguageForms& language : allLanguageForms()) {
+    const pelmaro::AppStrings& strings = appStringsFor(language.locale);
+    for (const CountCase& c : kCounts) {
+      SCOPED_TRACE(codeOf(language.locale) + " n=" + std::to_string(c.n));
+      EXPECT_EQ(strings.filesLine(c.n), expected(language.filesLine, c));
+      EXPECT_EQ(strings.scanButton(c.n), expected(language.scanButton, c));
+    }
+  }
+}
+
+struct ExactCase {
+  AmbrelLocale locale;
+  int n;
+  QString filesLine;
+  QString scanButton;
+};
+
+TEST(PluralForms, RepresentativeTextsReadExactly) {
+  const std::vector<ExactCase> cases{
+      {AmbrelLocale::en, 0, u"0 images"_s, u"Decode 0 images"_s},
+      {AmbrelLocale::en, 1, u"1 image"_s, u"Decode 1 image"_s},
+      {AmbrelLocale::en, 1000, u"1000 images"_s, u"Decode 1000 images"_s},
+      {AmbrelLocale::fr, 0, u"0 image"_s, u"Décoder 0 image"_s},
+      {AmbrelLocale::fr, 1, u"1 image"_s, u"Décoder 1 image"_s},
+      {AmbrelLocale::fr, 2, u"2 images"_s, u"Décoder 2 images"_s},
+      {AmbrelLocale::ru, 0, u"Изображений: 0"_s, u"Распознать (0)"_s},
+      {AmbrelLocale::ru, 21, u"Изображение: 21"_s, u"Распознать (21)"_s},
+      {AmbrelLocale::ru, 104, u"Изображения: 104"_s, u"Распознать (104)"_s},
+      {AmbrelLocale::ru, 111, u"Изображений: 111"_s, u"Распознать (111)"_s},
+      {AmbrelLocale::cs, 0, u"Obrázků: 0"_s, u"Dekódovat (0)"_s},
+      {AmbrelLocale::cs, 22, u"Obrázky: 22"_s, u"Dekódovat (22)"_s},
+      {AmbrelLocale::pl, 1, u"Obraz: 1"_s, u"Odczytaj (1)"_s},
+      {AmbrelLocale::pl, 4, u"Obrazy: 4"_s, u"Odczytaj (4)"_s},
+      {AmbrelLocale::pl, 112, u"Obrazów: 112"_s, u"Odczytaj (112)"_s},
+      {AmbrelLocale::de, 1, u"1 Bild"_s, u"1 Bild dekodieren"_s},
+      {AmbrelLocale::de, 2, u"2 Bilder"_s, u"2 Bilder dekodieren"_s},
+      {AmbrelLocale::sv, 0, u"0 bilder"_s, u"Avkoda 0 bilder"_s},
+      {AmbrelLocale::ko, 0, u"이미지 0장"_s, u"0장 디코딩"_s},
+      {AmbrelLocale::ko, 7, u"이미지 7장"_s, u"7장 디코딩"_s},
+      {AmbrelLocale::ja, 7, u"7 枚の画像"_s, u"7 枚の画像をデコード"_s},
+      {AmbrelLocale::zh, 3, u"3 张图片"_s, u"解码 3 张图片"_s},
+      {AmbrelLocale::tr, 1, u"1 görsel"_s, u"1 görseli çöz"_s},
+      {AmbrelLocale::id, 12, u"12 gambar"_s, u"Pindai 12 gambar"_s},
+  };
+  for (const ExactCase& c : cases) {
+    SCOPED_TRACE(codeOf(c.locale) + " n=" + std::to_string(c.n));
+    EXPECT_EQ(appStringsFor(c.locale).filesLine(c.n), c.filesLine);
+    EXPECT_EQ(appStringsFor(c.locale).scanButton(c.n), c.scanButton);
+  }
+}
+
+}  // namespace
