@@ -1,18 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ambrel_locale.h"
 #include "app_strings.h"
 #include "shell_strings.h"
-
-// Failure messages show texts as UTF-8 rather than as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 // Every text of a language as (member, text) pairs, so checks can run over all
 // of them and name the offending member when one fails.
