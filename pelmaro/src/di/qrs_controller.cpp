@@ -1,0 +1,130 @@
+#include "qrs_controller.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QSet>
+#include <nlohmann/json.hpp>
+
+#include "app_providers.h"
+#include "provider_container.h"
+#include "scan_ops.h"
+
+namespace pelmaro {
+namespace {
+
+QString messageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("the scan ended without a result");
+  }
+}
+
+}  // namespace
+
+const ambrel::Provider<QrsController> qrsProvider{
+    "qrsProvider", [](ambrel::ProviderContainer& c) { return std::make_shared<QrsController>(c); }};
+
+QrsController::QrsController(ambrel::ProviderContainer& container, QObject* parent)
+    : QObject(parent), container_(container) {
+  const auto stored = container_.read(ambrel::settingsServiceProvider).getString("qrs.files");
+  state_ = QrsState(decodeFiles(stored), OutcomeMap{}, QrsPhase::idle);
+}
+
+QStringList QrsController::decodeFiles(const std::optional<QString>& stored) {
+  if (!stored || stored->isEmpty()) return {};
+  const auto parsed = nlohmann::json::parse(stored->toStdString(), nullptr, false);
+  QStringList files;
+  if (!parsed.is_array()) return files;
+  for (const auto& item : parsed) {
+    if (item.is_string()) files.append(QString::fromStdString(item.get<std::string>()));
+  }
+  return files;
+}
+
+QString QrsController::encodeFiles(const QStringList& files) {
+  auto array = nlohmann::json::array();
+  for (const QString& f : files) array.push_back(f.toStdString());
+  return QString::fromStdString(
+      array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void QrsController::publish(QrsState next) {
+  state_ = std::move(next);
+  Q_EMIT stateChanged();
+}
+
+void QrsController::saveFiles() {
+  // The list is already in force; a failed write is the store's concern.
+  (void)container_.read(ambrel::settingsServiceProvider)
+      .setString("qrs.files", encodeFiles(state_.files()));
+}
+
+void QrsController::addFiles(const QStringList& paths) {
+  QStringList files = state_.files();
+  QSet<QString> seen;
+  seen.reserve(files.size() + paths.size());
+  for (const QString& f : files) seen.insert(f.toLower());
+  for (const QString& p : paths) {
+    const QString key = p.toLower();
+    if (seen.contains(key)) continue;
+    seen.insert(key);
+    files.append(p);
+  }
+  publish(state_.copyWith(std::move(files)));
+  saveFiles();
+}
+
+void QrsController::removeFile(const QString& path) {
+  QStringList files = state_.files();
+  files.removeOne(path);
+  OutcomeMap outcomes = state_.outcomes();
+  outcomes.remove(path);
+  publish(state_.copyWith(std::move(files), std::move(outcomes)));
+  saveFiles();
+}
+
+void QrsController::clearFiles() {
+  publish(state_.copyWith(QStringList{}, OutcomeMap{}));
+  saveFiles();
+}
+
+QFuture<void> QrsController::scanAll() {
+  if (state_.files().isEmpty() || busy()) return QtFuture::makeReadyFuture();
+  const QStringList batch = state_.files();
+  const QrsPhase before = state_.phase();
+  publish(state_.copyWith(std::nullopt, std::nullopt, QrsPhase::busy));
+
+  auto done = std::make_shared<QPromise<void>>();
+  done->start();
+  QFuture<void> result = done->future();
+
+  QFuture<QList<ScanOutcome>> scan = ScanOps::scan(batch);
+  auto* watcher = new QFutureWatcher<QList<ScanOutcome>>(this);
+  connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
+          [this, total = int(batch.size())](int value) { Q_EMIT progressChanged(value, total); });
+  watcher->setFuture(scan);
+
+  scan.then(this,
+            [this, done, watcher](const QList<ScanOutcome>& outcomes) {
+              watcher->deleteLater();
+              OutcomeMap byPath;
+              for (const ScanOutcome& o : outcomes) byPath.put(o);
+              publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready));
+              done->finish();
+            })
+      .onFailed(this, [this, done, watcher, before](const std::exception_ptr& error) {
+        watcher->deleteLater();
+        const QString message = messageOf(error);
+        qWarning("Scanning failed: %s", qUtf8Printable(message));
+        publish(state_.copyWith(std::nullopt, std::nullopt, before));
+        Q_EMIT scanFailed(message);
+        done->setException(error);
+        done->finish();
+      });
+  return result;
+}
+
+}  // namespace pelmaro

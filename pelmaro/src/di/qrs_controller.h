@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+#include "provider.h"
+#include "qrs_state.h"
+
+namespace ambrel {
+class ProviderContainer;
+}
+
+namespace pelmaro {
+
+// Owns the scanner's state: the listed files, the outcomes of the last batch
+// and the phase. Every change publishes a new QrsState; list changes are
+// stored under "qrs.files" without waiting for the write.
+class QrsController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+  Q_PROPERTY(int fileCount READ fileCount NOTIFY stateChanged)
+
+ public:
+  explicit QrsController(ambrel::ProviderContainer& container, QObject* parent = nullptr);
+
+  const QrsState& state() const { return state_; }
+  bool busy() const { return state_.phase() == QrsPhase::busy; }
+  int fileCount() const { return static_cast<int>(state_.files().size()); }
+
+  Q_INVOKABLE void addFiles(const QStringList& paths);
+  Q_INVOKABLE void removeFile(const QString& path);
+  Q_INVOKABLE void clearFiles();
+  // Completes when the batch's outcomes are in the state, at once when there
+  // is nothing to do; fails when the worker as a whole failed.
+  QFuture<void> scanAll();
+  Q_INVOKABLE void startScan() { scanAll(); }
+
+  // The stored list: a JSON array of strings; anything else gives no files.
+  static QStringList decodeFiles(const std::optional<QString>& stored);
+  static QString encodeFiles(const QStringList& files);
+
+ Q_SIGNALS:
+  void stateChanged();
+  // Files finished so far in the running batch, out of total.
+  void progressChanged(int done, int total);
+  // The batch could not run at all; the previous outcomes are kept.
+  void scanFailed(const QString& message);
+
+ private:
+  void publish(QrsState next);
+  void saveFiles();
+
+  ambrel::ProviderContainer& container_;
+  QrsState state_;
+};
+
+extern const ambrel::Provider<QrsController> qrsProvider;
+
+}  // namespace pelmaro

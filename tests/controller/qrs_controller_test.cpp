@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "app_providers.h"
+#include "json_settings_service.h"
+#include "provider_container.h"
+#include "qrs_controller.h"
+
+using namespace pelmaro;
+
+namespace {
+
+QString fixture(const char* name) {
+  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
+}
+
+// Records what the controller stores, and holds a value to start from.
+class RecordingSettings : public ambrel::SettingsService {
+ public:
+  explicit RecordingSettings(std::optional<QString> files = std::nullopt) : files_(files) {}
+  std::optional<QString> getString(const QString& key) const override {
+    return key == "qrs.files" ? files_ : std::nullopt;
+  }
+  QFuture<void> setString(const QString& key, const QString& value) override {
+    EXPECT_EQ(key, "qrs.files");
+    files_ = value;
+    ++writes;
+    return QtFuture::makeReadyFuture();
+  }
+  const std::optional<QString>& files() const { return files_; }
+  int writes = 0;
+
+ private:
+  std::optional<QString> files_;
+};
+
+struct Fixture {
+  explicit Fixture(std::optional<QString> stored = std::nullopt)
+      : settings(std::make_shared<RecordingSettings>(stored)) {
+    container.overrideWith<ambrel::SettingsService>(ambrel::settingsServiceProvider, settings);
+  }
+  QrsController& qrs() { return container.read(qrsProvider); }
+
+  std::shared_ptr<RecordingSettings> settings;
+  ambrel::ProviderContainer container;
+};
+
+void waitFor(const QFuture<void>& f) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 20000));
+}
+
+TEST(QrsControllerBuild, DecodesTheStoredList) {
+  struct Case {
+    std::optional<QString> stored;
+    QStringList files;
+  } cases[] = {
+      {std::nullopt, {}},
+      {"", {}},
+      {"[]", {}},
+      {"{\"a\":1}", {}},
+      {"not json", {}},
+      {"\"C:\\\\a.png\"", {}},
+      {"[\"b.png\",1,\"a.png\",null,{},\"b.png\"]", {"b.png", "a.png", "b.png"}},
+      {"[\"C:\\\\Users\\\\Zoë\\\\qr.png\"]", {"C:\\Users\\Zoë\\qr.png"}},
+  };
+  for (const auto& c : cases) {
+    Fixture f(c.stored);
+    EXPECT_EQ(f.qrs().state().files(), c.files) << c.stored.value_or("<none>").toStdString();
+    EXPECT_EQ(f.qrs().state().phase(), QrsPhase::idle);
+    EXPECT_TRUE(f.qrs().state().outcomes().isEmpty());
+    EXPECT_EQ(f.settings->writes, 0);
+  }
+}
+
+TEST(QrsControllerFiles, AddsOncePerPathWhateverTheLetterCase) {
+  Fixture f;
+  QSignalSpy published(&f.qrs(), &QrsController::stateChanged);
+  f.qrs().addFiles({"/p/A.png", "/p/b.png", "/p/a.PNG", "/p/c.png"});
+  EXPECT_EQ(f.qrs().state().files(), (QStringList{"/p/A.png", "/p/b.png", "/p/c.png"}));
+  f.qrs().addFiles({"/p/A.png", "/P/B.PNG", "/p/c.png"});
+  EXPECT_EQ(f.qrs().state().files().size(), 3);
+  // Non-ASCII letters compare by their Unicode lower case too.
+  f.qrs().addFiles({"/p/ÉTÉ.png", "/p/été.png", "/p/ΣΑΒ.png", "/p/σαβ.png"});
+  EXPECT_EQ(f.qrs().state().files().size(), 5);
+  EXPECT_EQ(published.count(), 3);   // a call that adds nothing still publishes
+  EXPECT_EQ(f.settings->writes, 3);  // ...and stores
+  EXPECT_EQ(*f.settings->files(),
+            QString::fromUtf8(R"(["/p/A.png","/p/b.png","/p/c.png","/p/ÉTÉ.png","/p/ΣΑΒ.png"])"));
+}
+
+TEST(QrsControllerFiles, StoresWindowsPathsEscapedAndNonAsciiAsItIs) {
+  Fixture f;
+  f.qrs().addFiles({"C:\\Users\\Zoë\\\"q\".png", "tab\there"});
+  EXPECT_EQ(*f.settings->files(),
+            QString::fromUtf8(R"(["C:\\Users\\Zoë\\\"q\".png","tab\there"])"));
+  EXPECT_EQ(QrsController::decodeFiles(f.settings->files()), f.qrs().state().files());
+}
+
+TEST(QrsControllerFiles, RemovesByExactPathAndClearKeepsThePhase) {
+  Fixture f("[\"/a.png\",\"/b.png\"]");
+  f.qrs().removeFile("/A.png");
+  EXPECT_EQ(f.qrs().state().files().size(), 2);
+  EXPECT_EQ(f.settings->writes, 1);
+  f.qrs().removeFile("/a.png");
+  EXPECT_EQ(f.qrs().state().files(), QStringList{"/b.png"});
+  f.qrs().clearFiles();
+  EXPECT_TRUE(f.qrs().state().files().isEmpty());
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::idle);
+  EXPECT_EQ(*f.settings->files(), "[]");
+}
+
+TEST(QrsControllerScan, ScansTheListAndKeysOutcomesByPath) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  Fixture f;
+  f.qrs().addFiles({hello, blank, "/nowhere/x.png"});
+  QSignalSpy published(&f.qrs(), &QrsController::stateChanged);
+
+  const QFuture<void> scan = f.qrs().scanAll();
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::busy);  // no wait before busy
+  // A second request while busy changes nothing.
+  EXPECT_TRUE(f.qrs().scanAll().isFinished());
+  waitFor(scan);
+
+  const QrsState& s = f.qrs().state();
+  EXPECT_EQ(s.phase(), QrsPhase::ready);
+  ASSERT_EQ(s.outcomes().size(), 3);
+  EXPECT_EQ(s.outcomes().values()[0].path(), hello);
+  EXPECT_EQ(*s.outcomes().find(hello)->kind(), QrContentKind::url);
+  EXPECT_EQ(*s.outcomes().find(blank)->error(), "noqr");
+  EXPECT_EQ(*s.outcomes().find("/nowhere/x.png")->error(), "missing");
+  EXPECT_EQ(published.count(), 2);  // busy, then ready
+
+  // Files added after a scan have no outcome; the others keep theirs.
+  f.qrs().addFiles({fixture("wifi.png")});
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::ready);
+  EXPECT_EQ(f.qrs().state().outcomes().size(), 3);
+  EXPECT_EQ(f.qrs().state().outcomes().find(fixture("wifi.png")), nullptr);
+
+  // Removing one drops its outcome; clearing in ready leaves ready.
+  f.qrs().removeFile(blank);
+  EXPECT_EQ(f.qrs().state().outcomes().find(blank), nullptr);
+  f.qrs().clearFiles();
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::ready);
+  EXPECT_TRUE(f.qrs().state().outcomes().isEmpty());
+}
+
+TEST(QrsControllerScan, EmptyListCompletesAtOnceAndChangesNothing) {
+  Fixture f;
+  QSignalSpy published(&f.qrs(), &QrsController::stateChanged);
+  EXPECT_TRUE(f.qrs().scanAll().isFinished());
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::idle);
+  EXPECT_EQ(published.count(), 0);
+}
+
+TEST(QrsControllerScan, StoredDuplicatesShareOneOutcome) {
+  const QString hello = fixture("hello.png");
+  Fixture f("[\"" + hello + "\",\"" + fixture("blank.png") + "\",\"" + hello + "\"]");
+  waitFor(f.qrs().scanAll());
+  const auto& outcomes = f.qrs().state().outcomes();
+  ASSERT_EQ(outcomes.size(), 2);
+  EXPECT_EQ(outcomes.values()[0].path(), hello);
+}
+
+TEST(QrsControllerRestart, BringsBackTheListInOrderUnscanned) {
+  QTemporaryDir dir;
+  const QStringList files{fixture("hello.png"), "C:\\x\\Zoë.png", fixture("blank.png")};
+  {
+    auto store = std::make_shared<ambrel::JsonSettingsService>(dir.path());
+    ambrel::ProviderContainer container;
+    container.overrideWith<ambrel::SettingsService>(ambrel::settingsServiceProvider, store);
+    auto& qrs = container.read(qrsProvider);
+    qrs.addFiles(files);
+    waitFor(qrs.scanAll());
+    ASSERT_EQ(qrs.state().phase(), QrsPhase::ready);
+  }  // the store waits for its queued writes when it goes
+  auto store = std::make_shared<ambrel::JsonSettingsService>(dir.path());
+  ambrel::ProviderContainer container;
+  container.overrideWith<ambrel::SettingsService>(ambrel::settingsServiceProvider, store);
+  const auto& state = container.read(qrsProvider).state();
+  EXPECT_EQ(state.files(), files);
+  EXPECT_TRUE(state.outcomes().isEmpty());
+  EXPECT_EQ(state.phase(), QrsPhase::idle);
+}
+
+}  // namespace
