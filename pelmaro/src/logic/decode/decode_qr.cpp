@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "luminance.h"
+#include "rescue_attempts.h"
 
 namespace pelmaro {
 namespace {
@@ -75,11 +76,19 @@ QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
   return QrDecodeResult::success(text);
 }
 
-QrDecodeResult decodeQrImage(const QImage& image) {
-  const Luminance lum = luminanceOf(image);
-  const LuminanceView view{lum.pixels.data(), lum.width, lum.height, lum.width};
+QrDecodeResult readPlainQr(const LuminanceView& view) {
   return settleAttempts(attempt(view, true), [&] { return attempt(view, false); });
 }
+
+QrDecodeResult decodeLuminance(Luminance luminance) {
+  const LuminanceView view{luminance.pixels.data(), luminance.width, luminance.height,
+                           luminance.width};
+  QrDecodeResult plain = readPlainQr(view);
+  if (plain.found()) return plain;
+  return rescueQr(luminance).result;
+}
+
+QrDecodeResult decodeQrImage(const QImage& image) { return decodeLuminance(luminanceOf(image)); }
 
 QrDecodeResult decodeQrBytes(QByteArray bytes) {
   raiseAllocationLimit();
@@ -95,7 +104,9 @@ QrDecodeResult decodeQrBytes(QByteArray bytes) {
   }
   bytes = QByteArray();  // the encoded file is not needed once it is pixels
   if (image.isNull()) return QrDecodeResult::notAnImage();
-  return decodeQrImage(image);
+  Luminance luminance = luminanceOf(image);
+  image = QImage();  // nor the pixels once they are grey levels
+  return decodeLuminance(std::move(luminance));
 }
 
 }  // namespace pelmaro

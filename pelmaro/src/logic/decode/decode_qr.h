@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "luminance.h"
 #include "qr_decode_result.h"
 #include "qr_reader.h"
 
@@ -22,6 +23,13 @@ QrDecodeResult decodeQrBytes(QByteArray bytes);
 
 // Reads the first QR code of a decoded image.
 QrDecodeResult decodeQrImage(const QImage& image);
+
+// Reads the first QR code of an image's luminance: the two plain attempts and,
+// only when they read nothing, the rescue steps.
+QrDecodeResult decodeLuminance(Luminance luminance);
+
+// The two plain attempts alone, settled into a result.
+QrDecodeResult readPlainQr(const LuminanceView& view);
 
 // Picks the text from the first attempt and, when that read nothing or read
 // replacement characters, the second; repairs a replaced text from the

@@ -2,8 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "classify_qr.h"
 #include "decode_qr.h"
@@ -32,6 +41,39 @@ ScanOutcome scanChecked(const QString& path) {
   return ScanOutcome::failure(path, ScanOutcome::kNoQr);
 }
 
+// Scans the paths on up to one thread per core, each worker taking the next
+// unscanned index, so that at most that many images are held in memory at
+// once however long the batch. The calling thread is one of the workers.
+QList<ScanOutcome> scanInParallel(const QStringList& paths,
+                                  const std::function<void(int)>& reportDone) {
+  const int count = static_cast<int>(paths.size());
+  std::vector<std::optional<ScanOutcome>> finished(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  std::mutex progress;
+  int done = 0;
+  const auto work = [&] {
+    for (int i = next++; i < count; i = next++) {
+      finished[static_cast<std::size_t>(i)] = ScanOps::scanOne(paths[i]);
+      const std::lock_guard lock(progress);
+      reportDone(++done);
+    }
+  };
+
+  const int workers = std::clamp(QThread::idealThreadCount(), 1, std::max(count, 1));
+  {
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(workers - 1 > 0 ? workers - 1 : 1);
+    for (int w = 1; w < workers; ++w) helpers.start(work);
+    work();
+    helpers.waitForDone();
+  }
+
+  QList<ScanOutcome> outcomes;
+  outcomes.reserve(count);
+  for (auto& outcome : finished) outcomes.append(std::move(*outcome));
+  return outcomes;
+}
+
 }  // namespace
 
 ScanOutcome ScanOps::scanOne(const QString& path) {
@@ -47,11 +89,10 @@ ScanOutcome ScanOps::scanOne(const QString& path) {
 }
 
 QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths) {
-  return QtConcurrent::run([paths = std::move(paths)] {
-    QList<ScanOutcome> outcomes;
-    outcomes.reserve(paths.size());
-    for (const QString& path : paths) outcomes.append(scanOne(path));
-    return outcomes;
+  return QtConcurrent::run([paths = std::move(paths)](QPromise<QList<ScanOutcome>>& promise) {
+    promise.setProgressRange(0, static_cast<int>(paths.size()));
+    promise.setProgressValue(0);
+    promise.addResult(scanInParallel(paths, [&](int done) { promise.setProgressValue(done); }));
   });
 }
 

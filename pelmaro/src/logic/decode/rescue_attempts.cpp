@@ -1,0 +1,133 @@
+#include "rescue_attempts.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+
+#include "decode_qr.h"
+#include "qr_reader.h"
+
+namespace pelmaro {
+namespace {
+
+// Upscaling pays off for codes a few pixels per module wide in small images;
+// on large ones it would cost far more than it finds.
+constexpr int kUpscaleMaxSide = 1024;
+
+// A grey-level spread below this is what the local binarizer takes for a flat
+// area; only then is stretching worth a pass.
+constexpr int kFaintSpread = 96;
+
+LuminanceView viewOf(const Luminance& lum) {
+  return {lum.pixels.data(), lum.width, lum.height, lum.width};
+}
+
+// Under the UTF-8 character set zxing-cpp only ever changes how the bytes are
+// turned into text, never whether a symbol is found, so a step that finds
+// nothing with the hint is not repeated without it.
+std::optional<QrDecodeResult> settleStep(const LuminanceView& view, ReaderAttempt how) {
+  how.utf8CharacterSet = true;
+  auto first = readQr(view, how);
+  if (!first) return std::nullopt;
+  how.utf8CharacterSet = false;
+  return settleAttempts(std::move(first), [&] { return readQr(view, how); });
+}
+
+ReaderAttempt thorough(Binarization binarization = Binarization::localAverage) {
+  ReaderAttempt how;
+  how.tryHarder = true;
+  how.tryRotate = true;
+  how.tryDownscale = true;
+  how.binarization = binarization;
+  return how;
+}
+
+void invert(Luminance& lum) {
+  for (auto& v : lum.pixels) v = static_cast<std::uint8_t>(255 - v);
+}
+
+// The grey levels below which 1 % and above which 1 % of the pixels lie.
+std::pair<int, int> spreadOf(const Luminance& lum) {
+  std::array<std::size_t, 256> histogram{};
+  for (auto v : lum.pixels) ++histogram[v];
+  const std::size_t cut = lum.pixels.size() / 100;
+  int low = 0;
+  for (std::size_t seen = 0; low < 255 && (seen += histogram[low]) <= cut;) ++low;
+  int high = 255;
+  for (std::size_t seen = 0; high > 0 && (seen += histogram[high]) <= cut;) --high;
+  return {low, high};
+}
+
+void stretch(Luminance& lum, int low, int high) {
+  std::array<std::uint8_t, 256> map{};
+  for (int v = 0; v < 256; ++v) {
+    map[v] = static_cast<std::uint8_t>(std::clamp((v - low) * 255 / (high - low), 0, 255));
+  }
+  for (auto& v : lum.pixels) v = map[v];
+}
+
+Luminance upscaled(const Luminance& lum) {
+  const QImage grey(lum.pixels.data(), lum.width, lum.height, lum.width, QImage::Format_Grayscale8);
+  const QImage big = grey.scaled(lum.width * 3 / 2, lum.height * 3 / 2, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_Grayscale8);
+  Luminance out;
+  out.width = big.width();
+  out.height = big.height();
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    std::copy_n(big.constScanLine(y), out.width,
+                out.pixels.data() + static_cast<std::size_t>(y) * out.width);
+  }
+  return out;
+}
+
+RescueRead found(QrDecodeResult result, RescueStep step) { return {std::move(result), step}; }
+
+}  // namespace
+
+std::string_view rescueStepName(RescueStep step) {
+  switch (step) {
+    case RescueStep::tryHarder:
+      return "try harder";
+    case RescueStep::globalHistogram:
+      return "global histogram";
+    case RescueStep::inverted:
+      return "inverted";
+    case RescueStep::upscaled:
+      return "upscaled";
+    case RescueStep::stretched:
+      return "stretched";
+  }
+  return "unknown";
+}
+
+RescueRead rescueQr(Luminance& lum) {
+  if (lum.pixels.empty()) return {};
+  const LuminanceView view = viewOf(lum);
+
+  if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::tryHarder);
+  if (auto r = settleStep(view, thorough(Binarization::globalHistogram))) {
+    return found(std::move(*r), RescueStep::globalHistogram);
+  }
+
+  invert(lum);
+  if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::inverted);
+  invert(lum);
+
+  if (std::max(lum.width, lum.height) <= kUpscaleMaxSide) {
+    const Luminance big = upscaled(lum);
+    ReaderAttempt how;
+    how.tryHarder = true;
+    if (auto r = settleStep(viewOf(big), how)) return found(std::move(*r), RescueStep::upscaled);
+  }
+
+  const auto [low, high] = spreadOf(lum);
+  if (high - low < kFaintSpread && high > low) {
+    stretch(lum, low, high);
+    if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::stretched);
+  }
+  return {};
+}
+
+}  // namespace pelmaro

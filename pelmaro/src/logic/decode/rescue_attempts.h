@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "luminance.h"
+#include "qr_decode_result.h"
+
+namespace pelmaro {
+
+// The extra searches run when the two plain attempts read nothing, cheapest
+// first. Each one either reads a code or hands over to the next.
+enum class RescueStep {
+  tryHarder,        // every row, rotations and a downscaled pyramid
+  globalHistogram,  // one threshold for the whole image instead of a local one
+  inverted,         // a light code on a dark ground
+  upscaled,         // small images enlarged smoothly by half
+  stretched,        // a faint code whose grey levels are spread over the full range
+};
+
+std::string_view rescueStepName(RescueStep step);
+
+struct RescueRead {
+  QrDecodeResult result = QrDecodeResult::noQr();
+  std::optional<RescueStep> step;  // the step that found the code, if any
+};
+
+// Runs the rescue steps over the luminance until one finds a code. The buffer
+// is changed in place (inverted and back, then stretched) so no second
+// full-size copy is ever made; afterwards its content is unspecified.
+RescueRead rescueQr(Luminance& luminance);
+
+}  // namespace pelmaro
