@@ -1,6 +1,9 @@
 // pelmaro-scan: the scanner's core on the command line, for scripts and
 // machines without a display.
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QStringList>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -79,6 +82,28 @@ void printJson(const QList<pelmaro::ScanOutcome>& outcomes) {
   std::fputc('\n', stdout);
 }
 
+// Runs the batch; on a terminal, keeps one "done/total" line on standard error
+// up to date and wipes it before the results are printed.
+QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files) {
+  QFuture<QList<pelmaro::ScanOutcome>> future = pelmaro::ScanOps::scan(files);
+  if (!isatty(STDERR_FILENO)) return future.result();
+
+  const auto show = [total = files.size()](int done) {
+    std::fprintf(stderr, "\r\033[KScanning %d of %lld files", done, static_cast<long long>(total));
+    std::fflush(stderr);
+  };
+  QFutureWatcher<QList<pelmaro::ScanOutcome>> watcher;
+  QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, show);
+  QObject::connect(&watcher, &QFutureWatcherBase::finished, QCoreApplication::instance(),
+                   &QCoreApplication::quit);
+  watcher.setFuture(future);
+  show(0);
+  if (!future.isFinished()) QCoreApplication::exec();
+  std::fputs("\r\033[K", stderr);
+  std::fflush(stderr);
+  return future.result();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +134,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const QList<pelmaro::ScanOutcome> outcomes = pelmaro::ScanOps::scan(files).result();
+  const QList<pelmaro::ScanOutcome> outcomes = scanShowingProgress(files);
   if (json) {
     printJson(outcomes);
   } else {
