@@ -1,0 +1,79 @@
+#include "../settings/test_support.h"
+#include "installer_language.h"
+#include "locale_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace ambrel {
+namespace {
+
+struct BufferCase {
+  const char* name;
+  std::u16string content;  // the buffer's start; the rest stays zero
+  std::uint32_t size;      // bytes, as the registry reports them
+  std::optional<QString> expected;
+};
+
+class RegistryBufferTest : public ::testing::TestWithParam<BufferCase> {};
+
+TEST_P(RegistryBufferTest, TakesReportedUnitsCutAtNulAndTrimmed) {
+  std::array<char16_t, 64> buffer{};
+  std::copy(GetParam().content.begin(), GetParam().content.end(), buffer.begin());
+  EXPECT_EQ(registryStringFromBuffer(buffer, GetParam().size), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, RegistryBufferTest,
+                         ::testing::Values(BufferCase{"terminated", u"russian", 16, "russian"},
+                                           BufferCase{"trimmed", u"  de\t", 12, "de"},
+                                           BufferCase{"cutAtFirstNul", std::u16string(u"ja\0zz", 5),
+                                                      10, "ja"},
+                                           BufferCase{"emptyString", u"", 2, ""},
+                                           BufferCase{"sizeZero", u"de", 0, std::nullopt},
+                                           BufferCase{"sizeOne", u"de", 1, std::nullopt},
+                                           BufferCase{"oddSizeRoundsDown", u"fr", 5, "fr"},
+                                           BufferCase{"sizeBeyondBuffer", u"it", 4000, "it"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+TEST(InstallerLanguageTest, NoRegistryGivesNothing) {
+  EXPECT_EQ(readInstallerLanguage("Ambrel", "pelmaro"), std::nullopt);
+}
+
+struct PosixLocaleCase {
+  const char* name;
+  std::optional<QByteArray> lcAll;
+  std::optional<QByteArray> lcMessages;
+  std::optional<QByteArray> lang;
+  std::optional<QString> expected;
+};
+
+class SystemLocaleNameTest : public ::testing::TestWithParam<PosixLocaleCase> {};
+
+TEST_P(SystemLocaleNameTest, ReadsTheVariablesInTheCLibrarysOrder) {
+  const PosixLocaleCase& c = GetParam();
+  const testing::ScopedEnvironment lcAll("LC_ALL", c.lcAll);
+  const testing::ScopedEnvironment lcMessages("LC_MESSAGES", c.lcMessages);
+  const testing::ScopedEnvironment lang("LANG", c.lang);
+  EXPECT_EQ(systemLocaleName(), c.expected);
+}
+
+const std::nullopt_t unset = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, SystemLocaleNameTest,
+    ::testing::Values(
+        PosixLocaleCase{"lcAllFirst", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", "de_DE"},
+        PosixLocaleCase{"emptyLcAllSkipped", "", "fr_FR.UTF-8", "it_IT.UTF-8", "fr_FR"},
+        PosixLocaleCase{"langLast", unset, unset, "sv_SE.UTF-8@euro", "sv_SE"},
+        PosixLocaleCase{"noRegion", unset, unset, "pl.UTF-8", "pl"},
+        PosixLocaleCase{"cLocale", unset, unset, "C.UTF-8", "C"},
+        PosixLocaleCase{"nothing", unset, "", unset, unset}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+}  // namespace
+}  // namespace ambrel
