@@ -12,7 +12,7 @@ namespace {
 
 // Upscaling pays off for codes a few pixels per module wide in small images;
 // on large ones it would cost far more than it finds.
-constexpr int kUpscaleMaxSide = 1024;
+constexpr int kUpscaleMaxSide = 1600;
 
 // A grey-level spread below this is what the local binarizer takes for a flat
 // area; only then is stretching worth a pass.
@@ -66,10 +66,11 @@ void stretch(Luminance& lum, int low, int high) {
   for (auto& v : lum.pixels) v = map[v];
 }
 
-Luminance upscaled(const Luminance& lum) {
+// The luminance enlarged smoothly by numerator / 2.
+Luminance upscaled(const Luminance& lum, int numerator) {
   const QImage grey(lum.pixels.data(), lum.width, lum.height, lum.width, QImage::Format_Grayscale8);
-  const QImage big = grey.scaled(lum.width * 3 / 2, lum.height * 3 / 2, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation)
+  const QImage big = grey.scaled(lum.width * numerator / 2, lum.height * numerator / 2,
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                          .convertToFormat(QImage::Format_Grayscale8);
   Luminance out;
   out.width = big.width();
@@ -116,10 +117,17 @@ RescueRead rescueQr(Luminance& lum) {
   invert(lum);
 
   if (std::max(lum.width, lum.height) <= kUpscaleMaxSide) {
-    const Luminance big = upscaled(lum);
+    // Half as large again suits blurred and noisy modules of two or three
+    // pixels; twice as large with one global threshold suits noisier ones.
     ReaderAttempt how;
     how.tryHarder = true;
-    if (auto r = settleStep(viewOf(big), how)) return found(std::move(*r), RescueStep::upscaled);
+    if (auto r = settleStep(viewOf(upscaled(lum, 3)), how)) {
+      return found(std::move(*r), RescueStep::upscaled);
+    }
+    how.binarization = Binarization::globalHistogram;
+    if (auto r = settleStep(viewOf(upscaled(lum, 4)), how)) {
+      return found(std::move(*r), RescueStep::upscaled);
+    }
   }
 
   const auto [low, high] = spreadOf(lum);

@@ -14,7 +14,7 @@ enum class RescueStep {
   tryHarder,        // every row, rotations and a downscaled pyramid
   globalHistogram,  // one threshold for the whole image instead of a local one
   inverted,         // a light code on a dark ground
-  upscaled,         // small images enlarged smoothly by half
+  upscaled,         // images up to 1600 pixels wide enlarged smoothly
   stretched,        // a faint code whose grey levels are spread over the full range
 };
 
