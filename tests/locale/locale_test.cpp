@@ -19,6 +19,9 @@ using Text = std::optional<QString>;
 struct ParseCase {
   Text text;
   std::optional<AmbrelLocale> expected;
+  friend void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << (c.text ? "\"" + c.text->toStdString() + "\"" : std::string("none"));
+  }
 };
 
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
@@ -49,6 +52,7 @@ struct ResolveCase {
   Text stored;
   Text system;
   AmbrelLocale expected;
+  friend void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ResolveLocaleTest : public ::testing::TestWithParam<ResolveCase> {};

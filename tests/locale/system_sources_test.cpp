@@ -16,6 +16,7 @@ struct BufferCase {
   std::u16string content;  // the buffer's start; the rest stays zero
   std::uint32_t size;      // bytes, as the registry reports them
   std::optional<QString> expected;
+  friend void PrintTo(const BufferCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RegistryBufferTest : public ::testing::TestWithParam<BufferCase> {};
@@ -49,6 +50,7 @@ struct PosixLocaleCase {
   std::optional<QByteArray> lcMessages;
   std::optional<QByteArray> lang;
   std::optional<QString> expected;
+  friend void PrintTo(const PosixLocaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SystemLocaleNameTest : public ::testing::TestWithParam<PosixLocaleCase> {};

@@ -44,6 +44,7 @@ TEST_F(JsonSettingsServiceTest, FreshFolderIsCreatedAndFirstWriteHoldsOneEntry) 
 struct UnusableFile {
   const char* name;
   QByteArray content;
+  friend void PrintTo(const UnusableFile& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnusableFileTest : public JsonSettingsServiceTest,

@@ -19,6 +19,7 @@ struct FolderCase {
   std::optional<QByteArray> xdgConfigHome;
   std::optional<QByteArray> home;
   QString expected;  // "<temp>" stands for the system's temporary folder
+  friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SettingsDirectoryTest : public ::testing::TestWithParam<FolderCase> {};

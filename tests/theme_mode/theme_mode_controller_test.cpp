@@ -3,13 +3,16 @@
 #include "json_settings_service.h"
 #include "provider_container.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <string>
 
 namespace ambrel {
@@ -44,6 +47,7 @@ struct BuildCase {
   const char* name;
   std::optional<nlohmann::ordered_json> stored;
   ThemeMode expected;
+  friend void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ThemeModeBuildTest : public ThemeModeControllerTest,
@@ -111,6 +115,51 @@ TEST_F(ThemeModeControllerTest, QmlRequestsChangeTheModeWithoutWaiting) {
   EXPECT_EQ(theme->state(), ThemeMode::system);
   store_->setString("flush", "").waitForFinished();
   EXPECT_EQ(storedOnDisk(), QString("system"));
+}
+
+// Collects the warnings of one test; they may come from the writer thread.
+class WarningRecorder {
+ public:
+  WarningRecorder() {
+    instance_ = this;
+    previous_ = qInstallMessageHandler(&WarningRecorder::handle);
+  }
+  ~WarningRecorder() {
+    qInstallMessageHandler(previous_);
+    instance_ = nullptr;
+  }
+  QStringList warnings() const {
+    const std::lock_guard lock(mutex_);
+    return warnings_;
+  }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtWarningMsg) return;
+    const std::lock_guard lock(instance_->mutex_);
+    instance_->warnings_ << message;
+  }
+
+  static inline WarningRecorder* instance_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  mutable std::mutex mutex_;
+  QStringList warnings_;
+};
+
+TEST_F(ThemeModeControllerTest, QmlRequestThatCannotBeStoredIsReportedAndStillApplies) {
+  auto theme = controller();
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("settings.json/blocker"));  // defeats every write
+  const WarningRecorder recorder;
+
+  theme->requestToggle();
+  EXPECT_EQ(theme->state(), ThemeMode::light);
+  // Writes finish in order, so once this one is done the request's is too.
+  EXPECT_THROW(store_->setString("flush", "").waitForFinished(), std::exception);
+
+  const QStringList warnings = recorder.warnings();
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(warnings.front().startsWith("Storing the theme mode failed: "))
+      << warnings.front().toStdString();
 }
 
 }  // namespace
