@@ -175,6 +175,15 @@ TEST_F(AmbrelLocaleControllerTest, SetSwitchesAtOnceAndCompletesAfterTheWrite) {
   EXPECT_EQ(JsonSettingsService(dir_.path()).getString("locale"), QString("de"));
 }
 
+TEST_F(AmbrelLocaleControllerTest, MenuChoiceByIndexSwitchesAndIsStored) {
+  auto locale = controller();
+  locale->select(14);
+  EXPECT_EQ(locale->state(), AmbrelLocale::ja);
+  locale->select(99);  // no such entry: nothing changes
+  EXPECT_EQ(locale->state(), AmbrelLocale::ja);
+  EXPECT_EQ(storedAfterWrites(), QString("ja"));
+}
+
 TEST(AppProvidersTest, StartUpProvidersFailWithoutTheirOverrides) {
   ProviderContainer container;
   try {
