@@ -1,0 +1,86 @@
+// The text providers follow the interface language held by the language
+// controller.
+#include <gtest/gtest.h>
+
+#include <QFuture>
+#include <QHash>
+#include <QSignalSpy>
+#include <memory>
+#include <optional>
+
+#include "app_providers.h"
+#include "app_spec.h"
+#include "app_strings_provider.h"
+#include "locale_controller.h"
+#include "provider_container.h"
+#include "settings_service.h"
+#include "shell_strings_provider.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using ambrel::AmbrelLocale;
+
+class MemorySettings : public ambrel::SettingsService {
+ public:
+  std::optional<QString> getString(const QString& key) const override {
+    if (!values_.contains(key)) return std::nullopt;
+    return values_.value(key);
+  }
+  QFuture<void> setString(const QString& key, const QString& value) override {
+    values_.insert(key, value);
+    return QtFuture::makeReadyFuture();
+  }
+
+ private:
+  QHash<QString, QString> values_;
+};
+
+class TextProviders : public ::testing::Test {
+ protected:
+  TextProviders() {
+    auto settings = std::make_shared<MemorySettings>();
+    settings->setString(u"locale"_s, u"en"_s);
+    container.overrideWith(ambrel::settingsServiceProvider,
+                           std::shared_ptr<ambrel::SettingsService>(settings));
+    ambrel::AppSpec spec = ambrel::pelmaroAppSpec();
+    spec.website = u"https://tools.example.org"_s;
+    container.overrideWith(ambrel::appSpecProvider, std::make_shared<ambrel::AppSpec>(spec));
+    container.overrideWith(ambrel::localeSourcesProvider,
+                           std::make_shared<ambrel::LocaleSources>(ambrel::LocaleSources{
+                               [] { return std::optional<QString>(); },
+                               [] { return std::optional<QString>(); },
+                               [] { return std::optional<QString>(); },
+                           }));
+  }
+
+  ambrel::ProviderContainer container;
+};
+
+TEST_F(TextProviders, ScannerTextsFollowTheLanguage) {
+  auto& strings = container.read(pelmaro::appStringsProvider);
+  EXPECT_EQ(strings.filesHeader(), u"Images"_s);
+  QSignalSpy changed(&strings, &pelmaro::AppStringsObject::changed);
+
+  container.read(ambrel::ambrelLocaleProvider).set(AmbrelLocale::pl);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(strings.locale(), AmbrelLocale::pl);
+  EXPECT_EQ(strings.filesHeader(), u"Obrazy"_s);
+  EXPECT_EQ(strings.kindWifi(), u"Wi-Fi"_s);
+
+  container.read(ambrel::ambrelLocaleProvider).set(AmbrelLocale::pl);
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(TextProviders, ShellTextsFollowTheLanguageAndNameTheWebsite) {
+  auto& strings = container.read(ambrel::ambrelShellStringsProvider);
+  EXPECT_EQ(strings.feedbackLabel(), u"Feedback on tools.example.org"_s);
+  QSignalSpy changed(&strings, &ambrel::AmbrelShellStringsObject::changed);
+
+  container.read(ambrel::ambrelLocaleProvider).set(AmbrelLocale::ko);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(strings.tagline(), u"PC를 위한 도구"_s);
+  EXPECT_EQ(strings.feedbackLabel(), u"tools.example.org에서 피드백"_s);
+}
+
+}  // namespace
