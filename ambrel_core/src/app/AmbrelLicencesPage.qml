@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ambrel
+import Ambrel.Widgets
+
+// Every component the program ships, with its licence text.
+Popup {
+    id: page
+
+    readonly property var scheme: AmbrelStyle.colors
+    property int selected: 0
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    padding: 0
+
+    background: Rectangle { color: page.scheme.surface }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        ToolBar {
+            Layout.fillWidth: true
+            implicitHeight: 56
+            background: Rectangle { color: page.scheme.appBarColor }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                spacing: 8
+                AmbrelIconButton {
+                    objectName: "licencesBack"
+                    iconName: "arrow_back"
+                    tooltip: AmbrelContext.closeLabel
+                    onClicked: page.close()
+                }
+                Label {
+                    text: AmbrelContext.licencesLabel
+                    textFormat: Text.PlainText
+                    font.pixelSize: 20
+                    color: page.scheme.onSurface
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            ListView {
+                id: components
+                objectName: "licenceList"
+                Layout.preferredWidth: 260
+                Layout.fillHeight: true
+                clip: true
+                model: AmbrelLicenceModel { id: licences }
+                currentIndex: page.selected
+                delegate: ItemDelegate {
+                    required property int index
+                    required property string name
+                    required property string licence
+                    width: ListView.view.width
+                    highlighted: ListView.isCurrentItem
+                    onClicked: page.selected = index
+                    contentItem: ColumnLayout {
+                        spacing: 2
+                        Label {
+                            text: name
+                            textFormat: Text.PlainText
+                            font.weight: Font.Medium
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            text: licence
+                            textFormat: Text.PlainText
+                            color: page.scheme.outline
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: page.scheme.outlineVariant
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                TextArea {
+                    objectName: "licenceText"
+                    readOnly: true
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    font.family: "monospace"
+                    font.pixelSize: 12
+                    text: licences.textAt(page.selected)
+                    background: null
+                }
+            }
+        }
+    }
+}

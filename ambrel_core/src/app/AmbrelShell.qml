@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ambrel
+import Ambrel.Widgets
+
+// The maker's frame around a utility's content: header with logo, title,
+// version and the three controls; `body` in the middle; the footer strip.
+Page {
+    id: shell
+
+    property Component body
+
+    readonly property var scheme: AmbrelStyle.colors
+
+    anchors.fill: parent
+    background: Item {}
+
+    header: ToolBar {
+        id: headerBar
+        objectName: "headerBar"
+        implicitHeight: 56
+        leftPadding: 16
+        rightPadding: 8
+        background: Rectangle {
+            color: shell.scheme.appBarColor
+            Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 10
+
+            AmbrelLogo {
+                objectName: "logo"
+                size: 26
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Label {
+                objectName: "title"
+                text: AmbrelContext.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: shell.scheme.onSurface
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                Layout.alignment: Qt.AlignVCenter
+                // The only part of the header that gives way when space runs out.
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 0
+            }
+            Label {
+                objectName: "versionLabel"
+                text: AmbrelContext.versionLabel
+                textFormat: Text.PlainText
+                color: shell.scheme.outline
+                font.pixelSize: 12
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+
+            AmbrelIconButton {
+                objectName: "themeToggle"
+                iconName: AmbrelContext.themeToggleIcon
+                tooltip: AmbrelContext.themeToggleTooltip
+                onClicked: AmbrelContext.toggleThemeMode()
+            }
+            AmbrelIconButton {
+                id: languageButton
+                objectName: "languageButton"
+                iconName: "language"
+                tooltip: AmbrelContext.strings.interfaceLanguage
+                onClicked: languageMenu.open()
+
+                Menu {
+                    id: languageMenu
+                    objectName: "languageMenu"
+                    y: languageButton.height
+                    Instantiator {
+                        model: AmbrelContext.locales
+                        delegate: MenuItem {
+                            required property var modelData
+                            required property int index
+                            objectName: "language_" + modelData.code
+                            text: modelData.name
+                            implicitHeight: 48
+                            checkable: true
+                            checked: index === AmbrelContext.localeIndex
+                            onTriggered: AmbrelContext.selectLocale(index)
+                        }
+                        onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => languageMenu.removeItem(object)
+                    }
+                }
+            }
+            AmbrelIconButton {
+                id: overflowButton
+                objectName: "overflowButton"
+                iconName: "more_vert"
+                tooltip: AmbrelContext.showMenuLabel
+                onClicked: overflowMenu.open()
+
+                Menu {
+                    id: overflowMenu
+                    objectName: "overflowMenu"
+                    y: overflowButton.height
+                    MenuItem {
+                        objectName: "aboutItem"
+                        property string value: "about"
+                        text: AmbrelContext.strings.aboutLabel
+                        implicitHeight: 48
+                        onTriggered: shell.choose(value)
+                    }
+                }
+            }
+        }
+    }
+
+    function choose(value) {
+        if (value === "about")
+            aboutDialog.open();
+    }
+
+    Loader {
+        objectName: "bodyLoader"
+        anchors.fill: parent
+        sourceComponent: shell.body
+    }
+
+    footer: FooterBar {
+        objectName: "footerBar"
+        label: AmbrelContext.footerText
+        url: AmbrelContext.footerUrl
+        onOpenRequested: url => AmbrelContext.openUrl(url)
+    }
+
+    AmbrelAboutDialog {
+        id: aboutDialog
+        objectName: "aboutDialog"
+        onLicencesRequested: licencesPage.open()
+    }
+
+    AmbrelLicencesPage {
+        id: licencesPage
+        objectName: "licencesPage"
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QQmlEngine;
+
+namespace ambrel {
+
+// The three native services the host registers with the QML engine before the
+// app starts. Each is an interface so that tests can put a fake in its place;
+// the host's real implementations sit over QWindow, QScreen and the platform's
+// file dialog.
+
+// One entry of a file dialog's type list: a label and extensions without dots.
+struct FileTypeGroup {
+  QString label;
+  QStringList extensions;
+};
+
+class FileOpenDialogService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "file_selector";
+
+  // Completes with the picked files' full paths in the dialog's order, or with
+  // an empty list when the user cancels. Fails (an exception in the future)
+  // when the dialog cannot be shown.
+  virtual QFuture<QStringList> openFiles(const QList<FileTypeGroup>& groups, bool multiple) = 0;
+};
+
+class ScreenService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "screen_retriever";
+
+  // The available area, in logical pixels, of the screen under the cursor.
+  virtual QRectF availableGeometryAtCursor() const = 0;
+  virtual QPointF cursorPosition() const = 0;
+};
+
+// The options the app gives the window before it is shown; unset fields are
+// left as the window has them.
+struct WindowOptions {
+  std::optional<QSizeF> size;
+  bool center = false;
+  std::optional<QSizeF> minimumSize;
+  bool transparentBackground = false;
+  bool skipTaskbar = false;
+  std::optional<QString> title;
+  bool normalTitleBar = true;
+};
+
+class WindowManagerService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "window_manager";
+
+  virtual QFuture<void> ensureInitialized() = 0;
+  // Applies the options, then completes; `onReady` runs later, once the window
+  // has content to draw.
+  virtual QFuture<void> waitUntilReadyToShow(const WindowOptions& options,
+                                             std::function<void()> onReady) = 0;
+  virtual QFuture<void> show() = 0;
+  virtual QFuture<void> focus() = 0;
+};
+
+// Registers a service with the engine; the engine takes ownership. The order of
+// the calls is kept and can be read back with registeredNativeServices().
+void registerNativeService(QQmlEngine& engine, QObject* service, const char* name);
+QStringList registeredNativeServices(const QQmlEngine& engine);
+QObject* nativeServiceObject(const QQmlEngine& engine, const char* name);
+
+template <class T>
+T* nativeService(const QQmlEngine& engine) {
+  return qobject_cast<T*>(nativeServiceObject(engine, T::kName));
+}
+
+}  // namespace ambrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "ambrel_locale.h"
+
+namespace ambrel {
+
+// Texts of standard controls that Qt's own translations do not carry (or carry
+// only for some languages), in every interface language.
+struct ToolkitLabels {
+  QString showMenu;      // tooltip of the overflow menu button
+  QString viewLicences;  // the about dialog's button to the licences page
+  QString close;         // the about dialog's close button, when Qt has no translation
+  QString licences;      // title of the licences page
+};
+
+ToolkitLabels ambrelToolkitLabelsFor(AmbrelLocale locale);
+
+// The close button's text: Qt's own translation of "Close" when the installed
+// translators have one for `locale`, else the table's.
+QString ambrelCloseLabel(AmbrelLocale locale);
+
+}  // namespace ambrel

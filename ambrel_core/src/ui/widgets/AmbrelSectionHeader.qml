@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Ambrel.Widgets
+
+// A one-line section title in upper case with the caller's controls at the
+// right end. The title takes the width the controls leave and elides.
+RowLayout {
+    id: header
+
+    required property string title
+    required property Component trailing
+
+    spacing: 8
+
+    Text {
+        objectName: "sectionTitle"
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
+        text: AmbrelStyle.sectionTitle(header.title)
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: AmbrelStyle.colors.primary
+        font.pixelSize: 12
+        font.weight: 700
+        font.letterSpacing: 0.8
+    }
+
+    Loader {
+        Layout.alignment: Qt.AlignVCenter
+        sourceComponent: header.trailing
+    }
+}

@@ -1,0 +1,7 @@
+#include "section_title.h"
+
+namespace ambrel {
+
+QString ambrelSectionTitle(const QString& title) { return title.toUpper(); }
+
+}  // namespace ambrel

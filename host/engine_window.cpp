@@ -1,0 +1,38 @@
+#include "engine_window.h"
+
+#include "native_services.h"
+#include "services/qt_screen_service.h"
+#include "services/quick_file_open_dialog.h"
+#include "services/quick_window_manager.h"
+#include "title_bar_theme.h"
+
+namespace pelmaro_host {
+
+EngineWindow::~EngineWindow() {
+  // Items first, then the engine they were created by.
+  window_.reset();
+  engine_.reset();
+}
+
+bool EngineWindow::create(const QString& title, QPoint origin, QSize size) {
+  window_.reset();
+  engine_.reset();
+  engine_ = std::make_unique<QQmlEngine>();
+  window_ = std::make_unique<QQuickWindow>();
+  window_->setTitle(title);
+  window_->setGeometry(QRect(origin, size));
+  followSystemTitleBarTheme(*window_);
+  registerNativePlugins(*engine_, *window_);
+  return true;
+}
+
+void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
+  ambrel::registerNativeService(engine, new QuickFileOpenDialog(&engine, &window),
+                                ambrel::FileOpenDialogService::kName);
+  auto* screen = new QtScreenService();
+  ambrel::registerNativeService(engine, screen, ambrel::ScreenService::kName);
+  ambrel::registerNativeService(engine, new QuickWindowManager(&window, screen),
+                                ambrel::WindowManagerService::kName);
+}
+
+}  // namespace pelmaro_host

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QPromise>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "native_services.h"
+
+namespace pelmaro_host {
+
+// The platform's file-open dialog through QtQuick.Dialogs' FileDialog, which
+// is native where the platform has one (Windows, GTK, macOS) and Qt Quick's
+// own dialog elsewhere.
+class QuickFileOpenDialog final : public ambrel::FileOpenDialogService {
+  Q_OBJECT
+ public:
+  QuickFileOpenDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+
+  QFuture<QStringList> openFiles(const QList<ambrel::FileTypeGroup>& groups,
+                                 bool multiple) override;
+
+ private:
+  QPointer<QQmlEngine> engine_;
+  QPointer<QQuickWindow> window_;
+};
+
+// Settles one dialog's future from its accepted or rejected signal.
+class DialogWatcher : public QObject {
+  Q_OBJECT
+ public:
+  explicit DialogWatcher(QObject* dialog);
+  QFuture<QStringList> future() { return promise_.future(); }
+
+ public slots:
+  void accept();
+  void reject();
+
+ private:
+  void finish(const QStringList& paths);
+  QObject* dialog_;
+  QPromise<QStringList> promise_;
+  bool done_ = false;
+};
+
+// "Images (*.png *.jpg)" for each group.
+QStringList nameFilters(const QList<ambrel::FileTypeGroup>& groups);
+
+}  // namespace pelmaro_host

@@ -1,0 +1,63 @@
+#include "quick_window_manager.h"
+
+#include <QFuture>
+#include <QTimer>
+#include <cmath>
+#include <stdexcept>
+
+namespace pelmaro_host {
+
+QPoint centredOrigin(const QRectF& area, const QSizeF& size) {
+  return QPoint(static_cast<int>(std::lround(area.x() + (area.width() - size.width()) / 2)),
+                static_cast<int>(std::lround(area.y() + (area.height() - size.height()) / 2)));
+}
+
+QuickWindowManager::QuickWindowManager(QQuickWindow* window, const ambrel::ScreenService* screen,
+                                       QObject* parent)
+    : ambrel::WindowManagerService(parent), window_(window), screen_(screen) {}
+
+QFuture<void> QuickWindowManager::ensureInitialized() {
+  if (window_.isNull()) {
+    return QtFuture::makeExceptionalFuture(
+        std::make_exception_ptr(std::runtime_error("window manager has no window")));
+  }
+  return QtFuture::makeReadyFuture();
+}
+
+QFuture<void> QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptions& options,
+                                                       std::function<void()> onReady) {
+  if (window_.isNull()) return ensureInitialized();
+  QQuickWindow& window = *window_;
+  if (options.minimumSize) window.setMinimumSize(options.minimumSize->toSize());
+  if (options.size) window.resize(options.size->toSize());
+  if (options.center && !screen_.isNull()) {
+    const QRectF area = screen_->availableGeometryAtCursor();
+    if (area.isValid()) window.setPosition(centredOrigin(area, window.size()));
+  }
+  if (options.title) window.setTitle(*options.title);
+  // The window's own colour stays the theme's page background: a transparent
+  // window would need a compositor and would show the desktop through
+  // until the first frame.
+  Qt::WindowFlags flags = window.flags();
+  flags.setFlag(Qt::Tool, options.skipTaskbar);
+  if (options.normalTitleBar) flags.setFlag(Qt::FramelessWindowHint, false);
+  window.setFlags(flags);
+  // The app puts its root into the window in the same turn of the event loop,
+  // so by the time this runs the window has content to draw.
+  if (onReady) QTimer::singleShot(0, this, std::move(onReady));
+  return QtFuture::makeReadyFuture();
+}
+
+QFuture<void> QuickWindowManager::show() {
+  if (window_.isNull()) return ensureInitialized();
+  window_->show();
+  return QtFuture::makeReadyFuture();
+}
+
+QFuture<void> QuickWindowManager::focus() {
+  if (window_.isNull()) return ensureInitialized();
+  window_->requestActivate();
+  return QtFuture::makeReadyFuture();
+}
+
+}  // namespace pelmaro_host

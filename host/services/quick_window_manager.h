@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickWindow>
+
+#include "native_services.h"
+
+namespace pelmaro_host {
+
+// Sizes, titles, shows and focuses the host's top-level window.
+class QuickWindowManager final : public ambrel::WindowManagerService {
+  Q_OBJECT
+ public:
+  QuickWindowManager(QQuickWindow* window, const ambrel::ScreenService* screen,
+                     QObject* parent = nullptr);
+
+  QFuture<void> ensureInitialized() override;
+  QFuture<void> waitUntilReadyToShow(const ambrel::WindowOptions& options,
+                                     std::function<void()> onReady) override;
+  QFuture<void> show() override;
+  QFuture<void> focus() override;
+
+ private:
+  QPointer<QQuickWindow> window_;
+  QPointer<const ambrel::ScreenService> screen_;
+};
+
+// Where a window of `size` sits centred in `area`, in whole logical pixels.
+QPoint centredOrigin(const QRectF& area, const QSizeF& size);
+
+}  // namespace pelmaro_host
