@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RescueCase{"rescue-low-contrast.png", RescueStep::stretched},
                     RescueCase{"rescue-blurred.png", RescueStep::globalHistogram},
                     RescueCase{"rescue-noisy.png", RescueStep::upscaled},
+                    RescueCase{"rescue-grainy-wide.png", RescueStep::smoothed},
                     RescueCase{"rescue-rotated.png", RescueStep::upscaled},
                     RescueCase{"rescue-perspective.png", RescueStep::upscaled},
                     RescueCase{"rescue-small-in-large.jpg", RescueStep::upscaled},

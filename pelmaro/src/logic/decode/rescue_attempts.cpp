@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "decode_qr.h"
 #include "qr_reader.h"
@@ -66,6 +67,34 @@ void stretch(Luminance& lum, int low, int high) {
   for (auto& v : lum.pixels) v = map[v];
 }
 
+// A 3 x 3 box filter done in place: grain finer than a module averages out
+// while modules of three pixels or more keep their edges. Only two rows of
+// the original are kept aside.
+void smooth(Luminance& lum) {
+  const int w = lum.width;
+  const int h = lum.height;
+  if (w < 3 || h < 3) return;
+  std::vector<int> above(static_cast<std::size_t>(w));
+  std::vector<int> current(static_cast<std::size_t>(w));
+  std::vector<int> below(static_cast<std::size_t>(w));
+  const auto rowSums = [&](int y, std::vector<int>& sums) {
+    const std::uint8_t* row = lum.pixels.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      sums[x] = row[std::max(x - 1, 0)] + row[x] + row[std::min(x + 1, w - 1)];
+    }
+  };
+  rowSums(0, current);
+  above = current;
+  for (int y = 0; y < h; ++y) {
+    rowSums(std::min(y + 1, h - 1), below);
+    std::uint8_t* row = lum.pixels.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x)
+      row[x] = static_cast<std::uint8_t>((above[x] + current[x] + below[x]) / 9);
+    std::swap(above, current);
+    std::swap(current, below);
+  }
+}
+
 // The luminance enlarged smoothly by numerator / 2.
 Luminance upscaled(const Luminance& lum, int numerator) {
   const QImage grey(lum.pixels.data(), lum.width, lum.height, lum.width, QImage::Format_Grayscale8);
@@ -97,6 +126,8 @@ std::string_view rescueStepName(RescueStep step) {
       return "inverted";
     case RescueStep::upscaled:
       return "upscaled";
+    case RescueStep::smoothed:
+      return "smoothed";
     case RescueStep::stretched:
       return "stretched";
   }
@@ -135,6 +166,13 @@ RescueRead rescueQr(Luminance& lum) {
     stretch(lum, low, high);
     if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::stretched);
   }
+  smooth(lum);
+  {
+    ReaderAttempt how;
+    how.tryHarder = true;
+    if (auto r = settleStep(view, how)) return found(std::move(*r), RescueStep::smoothed);
+  }
+
   return {};
 }
 

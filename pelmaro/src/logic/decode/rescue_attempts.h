@@ -16,6 +16,7 @@ enum class RescueStep {
   inverted,         // a light code on a dark ground
   upscaled,         // images up to 1600 pixels wide enlarged smoothly
   stretched,        // a faint code whose grey levels are spread over the full range
+  smoothed,         // grain averaged out over 3 x 3 pixels
 };
 
 std::string_view rescueStepName(RescueStep step);
@@ -26,7 +27,7 @@ struct RescueRead {
 };
 
 // Runs the rescue steps over the luminance until one finds a code. The buffer
-// is changed in place (inverted and back, then stretched) so no second
+// is changed in place (inverted and back, stretched, smoothed) so no second
 // full-size copy is ever made; afterwards its content is unspecified.
 RescueRead rescueQr(Luminance& luminance);
 
