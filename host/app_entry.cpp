@@ -1,13 +1,14 @@
 #include "app_entry.h"
 
+#include "pelmaro_main.h"
+
 namespace pelmaro_host {
 
 ambrel::AmbrelRunResult runApp(QQmlEngine& engine, QQuickWindow& window, const QStringList&) {
-  // Until the scanner's home screen is linked in, the frame shows its own
-  // placeholder home.
-  return ambrel::AmbrelBootstrap::run(engine, window,
-                                      ambrel::AmbrelBootstrap::homeFromUrl(QUrl(QStringLiteral(
-                                          "qrc:/qt/qml/Ambrel/AmbrelPlaceholderHome.qml"))));
+  // The app's registration step, then its entry routine; the arguments are
+  // handed over but the app takes none.
+  pelmaro::registerPlugins(engine);
+  return pelmaro::main(engine, window);
 }
 
 }  // namespace pelmaro_host

@@ -9,13 +9,18 @@ ToolButton {
 
     property string iconName
     property string tooltip
+    property real iconSize: 22
+    // Compact buttons hug their icon, for dense rows and headers.
+    property bool compact: false
 
-    implicitWidth: 40
-    implicitHeight: 40
+    implicitWidth: compact ? iconSize + 14 : 40
+    implicitHeight: compact ? iconSize + 14 : 40
+    padding: compact ? 7 : 6
     contentItem: AmbrelIcon {
         name: button.iconName
-        size: 22
+        size: button.iconSize
         color: AmbrelStyle.colors.onSurfaceVariant
+        opacity: button.enabled ? 1 : 0.38
     }
     ToolTip.visible: hovered && tooltip.length > 0
     ToolTip.delay: 500

@@ -28,12 +28,12 @@ QVariantMap ambrelThemeValues(bool dark) {
   return gadgetValues(dark ? AmbrelTheme::dark() : AmbrelTheme::light());
 }
 
-AmbrelStyle::AmbrelStyle(QObject* parent)
-    : QObject(parent), colors_(ambrelThemeValues(false)), iconFamily_(loadIconFont()) {}
+AmbrelStyle::AmbrelStyle(QQmlEngine& engine)
+    : QObject(&engine), colors_(ambrelThemeValues(false)), iconFamily_(loadIconFont()) {}
 
 AmbrelStyle& AmbrelStyle::of(QQmlEngine& engine) {
   if (auto* existing = engine.property(kEngineProperty).value<AmbrelStyle*>()) return *existing;
-  auto* style = new AmbrelStyle(&engine);
+  auto* style = new AmbrelStyle(engine);
   QJSEngine::setObjectOwnership(style, QJSEngine::CppOwnership);
   engine.setProperty(kEngineProperty, QVariant::fromValue(style));
   return *style;

@@ -23,9 +23,8 @@ class AmbrelStyle : public QObject {
   Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
 
  public:
-  explicit AmbrelStyle(QObject* parent = nullptr);
-
-  // The engine's instance, made on first use and owned by the engine.
+  // The engine's instance, made on first use and owned by the engine. (Not
+  // default-constructible, so QML also goes through create().)
   static AmbrelStyle& of(QQmlEngine& engine);
   static AmbrelStyle* create(QQmlEngine* engine, QJSEngine*);
 
@@ -44,6 +43,8 @@ class AmbrelStyle : public QObject {
   void changed();
 
  private:
+  explicit AmbrelStyle(QQmlEngine& engine);
+
   bool dark_ = false;
   QVariantMap colors_;
   QString iconFamily_;

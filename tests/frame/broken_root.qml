@@ -1,0 +1,4 @@
+import QtQuick
+
+Item {
+    this is not QML

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "ambrel_style.h"
+#include "ambrel_theme.h"
+#include "frame_test_support.h"
+#include "section_title.h"
+
+namespace {
+
+TEST(WidgetsTest, EmptyStateLoads) {
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/qt/qml");
+  auto made = frame_test::makeFromSource(
+      engine,
+      "import QtQuick\nimport Ambrel.Widgets\nAmbrelEmptyState { width: 400; height: 300;"
+      " icon: \"qr_code\"; title: \"T\"; subtitle: \"S\" }\n");
+  ASSERT_TRUE(made.object) << made.errors.toStdString();
+}
+
+TEST(WidgetsTest, IconLoads) {
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/qt/qml");
+  for (const char* src : {"import QtQuick\nimport Ambrel.Widgets\nAmbrelIcon { name: \"x\" }\n",
+                          "import QtQuick\nimport Ambrel.Widgets\nItem { property string f: "
+                          "AmbrelStyle.iconFamily }\n",
+                          "import QtQuick\nimport Ambrel.Widgets\nAmbrelLogo { size: 26 }\n"}) {
+    auto made = frame_test::makeFromSource(engine, src);
+    EXPECT_TRUE(made.object) << made.errors.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct TitleCase {
+  const char* title;
+  const char* shown;
+};
+
+class SectionTitleTest : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(SectionTitleTest, UpperCasesWithoutRegardToTheLocale) {
+  EXPECT_EQ(ambrel::ambrelSectionTitle(QString::fromUtf8(GetParam().title)),
+            QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SectionTitleTest,
+                         testing::Values(TitleCase{"Bilder", "BILDER"}, TitleCase{"FILES", "FILES"},
+                                         TitleCase{"images", "IMAGES"},
+                                         TitleCase{"Straße", "STRASSE"},
+                                         TitleCase{"Файлы", "ФАЙЛЫ"}, TitleCase{"画像", "画像"},
+                                         TitleCase{"파일", "파일"}));
+
+TEST(WidgetsTest, SectionHeaderElidesTheTitleAndKeepsTheTrailingWidth) {
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/qt/qml");
+  auto made = frame_test::makeFromSource(
+      engine,
+      "import QtQuick\nimport Ambrel.Widgets\nAmbrelSectionHeader { width: 120;"
+      " title: \"A very long section title that cannot fit\";"
+      " trailing: Component { Rectangle { objectName: \"trail\"; implicitWidth: 80;"
+      " implicitHeight: 20 } } }\n");
+  ASSERT_TRUE(made.object) << made.errors.toStdString();
+  frame_test::settle();
+  auto* title = made.object->findChild<QQuickItem*>("sectionTitle");
+  auto* trailing = made.object->findChild<QQuickItem*>("trail");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(trailing, nullptr);
+  EXPECT_EQ(trailing->width(), 80);
+  EXPECT_TRUE(title->property("truncated").toBool());
+  EXPECT_EQ(title->property("text").toString(),
+            QStringLiteral("A VERY LONG SECTION TITLE THAT CANNOT FIT"));
+}
+
+TEST(WidgetsTest, LogoAndEmptyStateUseTheSchemeRoles) {
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/qt/qml");
+  ambrel::AmbrelStyle::of(engine).setDark(true);
+  auto logo = frame_test::makeFromSource(
+      engine, "import QtQuick\nimport Ambrel.Widgets\nAmbrelLogo { size: 26 }\n");
+  ASSERT_TRUE(logo.object) << logo.errors.toStdString();
+  EXPECT_DOUBLE_EQ(logo.object->property("radius").toReal(), 0.28 * 26);
+  EXPECT_EQ(logo.object->property("startColor").value<QColor>(),
+            ambrel::AmbrelTheme::dark().primary);
+  EXPECT_EQ(logo.object->property("endColor").value<QColor>(),
+            ambrel::AmbrelTheme::dark().tertiary);
+
+  auto empty = frame_test::makeFromSource(
+      engine,
+      "import QtQuick\nimport Ambrel.Widgets\nAmbrelEmptyState { width: 400; height: 300;"
+      " icon: \"qr_code\"; title: \"Nothing yet\"; subtitle: \"Add images\" }\n");
+  ASSERT_TRUE(empty.object) << empty.errors.toStdString();
+  auto* icon = empty.object->findChild<QQuickItem*>("emptyIcon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->property("size").toReal(), 56);
+  EXPECT_EQ(icon->property("color").value<QColor>(), ambrel::AmbrelTheme::dark().outline);
+  EXPECT_EQ(
+      empty.object->findChild<QQuickItem*>("emptySubtitle")->property("color").value<QColor>(),
+      ambrel::AmbrelTheme::dark().outline);
+}
+
+}  // namespace
