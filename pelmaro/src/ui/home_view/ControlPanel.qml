@@ -1,0 +1,181 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ambrel
+import Ambrel.Widgets
+import Pelmaro
+
+// The list of image files, the buttons that edit it and the scan button.
+Item {
+    id: panel
+
+    readonly property var strings: HomeScreen.strings
+    readonly property var scheme: AmbrelStyle.colors
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        AmbrelSectionHeader {
+            Layout.fillWidth: true
+            title: panel.strings.filesHeader
+            trailing: Component {
+                Row {
+                    spacing: 0
+                    AmbrelIconButton {
+                        compact: true
+                        objectName: "addButton"
+                        iconName: "add_photo_alternate"
+                        iconSize: 18
+                        tooltip: panel.strings.addFiles
+                        enabled: !HomeScreen.busy
+                        onClicked: HomeScreen.addFilesFromDialog()
+                    }
+                    AmbrelIconButton {
+                        compact: true
+                        objectName: "clearButton"
+                        iconName: "clear_all"
+                        iconSize: 18
+                        tooltip: panel.strings.clearList
+                        enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy
+                        onClicked: HomeScreen.clearFiles()
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "emptyFilesHint"
+            Layout.fillWidth: true
+            visible: HomeScreen.fileCount === 0
+            text: panel.strings.emptyFiles
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: panel.scheme.outline
+            font.pixelSize: 14
+        }
+
+        ListView {
+            id: fileList
+            objectName: "fileList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: HomeScreen.files
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Item {
+                id: line
+                required property string path
+                required property string fileName
+                width: ListView.view.width
+                height: 32
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 8
+                    AmbrelIcon {
+                        name: "image"
+                        size: 16
+                        color: panel.scheme.primary
+                    }
+                    Label {
+                        id: nameLabel
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        text: line.fileName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: panel.scheme.onSurface
+                        font.pixelSize: 12
+                        HoverHandler { id: nameHover }
+                        ToolTip.visible: nameHover.hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: line.path
+                    }
+                    AmbrelIconButton {
+                        compact: true
+                        objectName: "removeButton"
+                        iconName: "close"
+                        iconSize: 14
+                        tooltip: panel.strings.remove
+                        enabled: !HomeScreen.busy
+                        onClicked: HomeScreen.removeFile(line.path)
+                    }
+                }
+            }
+
+            footer: Item {
+                width: ListView.view.width
+                height: infoBox.height + 8
+                Rectangle {
+                    id: infoBox
+                    objectName: "infoBox"
+                    y: 8
+                    width: parent.width
+                    height: infoText.implicitHeight + 24
+                    radius: 12
+                    color: panel.scheme.surfaceContainerLow
+                    border.width: 1
+                    border.color: panel.scheme.outlineVariant
+                    Text {
+                        id: infoText
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        text: panel.strings.infoText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: panel.scheme.outline
+                        font.pixelSize: 12
+                    }
+                }
+            }
+        }
+
+        Button {
+            id: scanButton
+            objectName: "scanButton"
+            Layout.fillWidth: true
+            highlighted: true
+            enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy
+            text: {
+                panel.strings.revision  // re-evaluate when the language changes
+                return panel.strings.scanButton(HomeScreen.fileCount)
+            }
+            Accessible.name: text
+            onClicked: HomeScreen.scan()
+            contentItem: Row {
+                spacing: 8
+                anchors.centerIn: parent
+                AmbrelIcon {
+                    name: "qr_code_scanner"
+                    size: 18
+                    color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
+                    opacity: scanButton.enabled ? 1 : 0.38
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: scanButton.text
+                    textFormat: Text.PlainText
+                    color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
+                    opacity: scanButton.enabled ? 1 : 0.38
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            background: Rectangle {
+                implicitHeight: 40
+                radius: 10
+                color: scanButton.enabled ? panel.scheme.primary
+                                          : Qt.rgba(panel.scheme.onSurface.r, panel.scheme.onSurface.g,
+                                                    panel.scheme.onSurface.b, 0.12)
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ambrel
+import Ambrel.Widgets
+import Pelmaro
+
+// One row per listed file with what its last scan gave, or the empty state.
+Item {
+    id: area
+
+    signal copied()
+
+    readonly property var strings: HomeScreen.strings
+    readonly property var scheme: AmbrelStyle.colors
+
+    AmbrelEmptyState {
+        objectName: "resultsEmptyState"
+        anchors.fill: parent
+        visible: HomeScreen.fileCount === 0
+        icon: "qr_code_2"
+        title: area.strings.idleTitle
+        subtitle: area.strings.idleSubtitle
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: HomeScreen.fileCount > 0
+        spacing: 0
+
+        Text {
+            objectName: "filesLine"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            Layout.bottomMargin: 12
+            text: {
+                area.strings.revision  // re-evaluate when the language changes
+                return area.strings.filesLine(HomeScreen.fileCount)
+            }
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: area.scheme.onSurface
+            font.pixelSize: 16
+            font.weight: 700
+        }
+        ProgressBar {
+            objectName: "progressBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 3
+            visible: HomeScreen.busy
+            indeterminate: HomeScreen.progress < 0
+            value: Math.max(0, HomeScreen.progress)
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: area.scheme.outlineVariant
+        }
+        ListView {
+            objectName: "resultList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: HomeScreen.files
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            delegate: FileRow {
+                width: ListView.view.width
+                onCopyRequested: text => {
+                    if (HomeScreen.copy(text)) area.copied()
+                }
+            }
+        }
+    }
+}

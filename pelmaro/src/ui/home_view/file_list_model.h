@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QPointer>
+
+#include "qrs_state.h"
+
+namespace pelmaro {
+
+class QrsController;
+
+// The listed files with their outcomes, one row per path in list order. Both
+// the panel's file list and the results list view it, so only visible rows
+// are ever built. Follows the controller: appends, single removals and new
+// outcomes become fine-grained changes, anything else a reset.
+class FileListModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by HomeScreen")
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Roles {
+    PathRole = Qt::UserRole + 1,
+    FileNameRole,
+    RowStateRole,  // RowState
+    TextRole,      // the decoded text, empty unless read
+    KindRole,      // "url", "wifi", "email", "phone", "text"; empty unless read
+    FailureRole,   // "noqr", "unsupported" or "failed"; empty unless failed
+  };
+  enum RowState { NotScanned, Failed, Read };
+  Q_ENUM(RowState)
+
+  explicit FileListModel(QrsController& controller, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+  int count() const { return rowCount(); }
+
+  // The last component of a path, by the platform's rules.
+  static QString fileNameOf(const QString& path);
+
+ Q_SIGNALS:
+  void countChanged();
+
+ private:
+  void follow();
+
+  QPointer<QrsController> controller_;
+  QrsState shown_;
+};
+
+}  // namespace pelmaro

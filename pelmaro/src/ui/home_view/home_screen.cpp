@@ -1,0 +1,97 @@
+#include "home_screen.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include "ambrel_context.h"
+#include "app_strings_object.h"
+#include "app_strings_provider.h"
+#include "file_list_model.h"
+#include "native_services.h"
+#include "provider_container.h"
+#include "qrs_controller.h"
+
+namespace pelmaro {
+
+HomeScreen::HomeScreen(QrsController& controller, AppStringsObject& strings,
+                       ambrel::FileOpenDialogService* dialog, QObject* parent)
+    : QObject(parent),
+      controller_(controller),
+      strings_(strings),
+      dialog_(dialog),
+      files_(new FileListModel(controller, this)),
+      busy_(controller.busy()) {
+  connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
+  connect(&controller, &QrsController::stateChanged, this, [this] {
+    if (busy_ == controller_.busy()) return;
+    busy_ = controller_.busy();
+    progress_ = -1;
+    Q_EMIT progressChanged();
+    Q_EMIT busyChanged();
+  });
+  connect(&controller, &QrsController::progressChanged, this, [this](int done, int total) {
+    progress_ = total > 0 ? double(done) / total : -1;
+    Q_EMIT progressChanged();
+  });
+  connect(&controller, &QrsController::scanFailed, this, &HomeScreen::scanFailed);
+}
+
+HomeScreen::~HomeScreen() = default;
+
+HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
+  auto* context = ambrel::AmbrelContext::of(*engine);
+  if (!context) qFatal("the home screen needs the app's context; start it through the bootstrap");
+  auto& container = context->container();
+  return new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
+                        ambrel::nativeService<ambrel::FileOpenDialogService>(*engine));
+}
+
+QObject* HomeScreen::files() const { return files_; }
+QObject* HomeScreen::strings() const { return &strings_; }
+bool HomeScreen::busy() const { return busy_; }
+int HomeScreen::fileCount() const { return controller_.fileCount(); }
+
+void HomeScreen::addFilesFromDialog() {
+  if (!dialog_) {
+    qWarning("The file-open dialog is not available");
+    return;
+  }
+  // The group's label is the same English word in every language.
+  const QList<ambrel::FileTypeGroup> groups{
+      {QStringLiteral("Images"), {"png", "jpg", "jpeg", "bmp", "gif"}}};
+  dialog_->openFiles(groups, true)
+      .then(this,
+            [this](const QStringList& picked) {
+              if (!picked.isEmpty()) controller_.addFiles(picked);
+            })
+      .onFailed(
+          this,
+          [](const std::exception& e) { qWarning("The file-open dialog failed: %s", e.what()); })
+      .onFailed(this, [] { qWarning("The file-open dialog failed"); });
+}
+
+void HomeScreen::addDropped(const QList<QUrl>& urls) {
+  if (controller_.busy()) return;
+  QStringList paths;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).isFile()) paths.append(path);
+  }
+  if (!paths.isEmpty()) controller_.addFiles(paths);
+}
+
+void HomeScreen::removeFile(const QString& path) { controller_.removeFile(path); }
+void HomeScreen::clearFiles() { controller_.clearFiles(); }
+void HomeScreen::scan() { controller_.scanAll(); }
+
+bool HomeScreen::copy(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setText(text);
+  return clipboard->text() == text;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace ambrel {
+class FileOpenDialogService;
+}
+
+namespace pelmaro {
+
+class AppStringsObject;
+class FileListModel;
+class QrsController;
+
+// What the home screen's QML sees of the scanner: the file list model, the
+// texts, the phase and progress, and the operations behind its controls.
+class HomeScreen : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  QML_UNCREATABLE("one per engine, made from the app's provider container")
+
+  Q_PROPERTY(QObject* files READ files CONSTANT)
+  Q_PROPERTY(QObject* strings READ strings CONSTANT)
+  Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+  Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
+  // Fraction of the running batch that is done, or -1 while nothing is known.
+  Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+
+ public:
+  HomeScreen(QrsController& controller, AppStringsObject& strings,
+             ambrel::FileOpenDialogService* dialog, QObject* parent = nullptr);
+  ~HomeScreen() override;
+
+  static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
+
+  QObject* files() const;
+  QObject* strings() const;
+  bool busy() const;
+  int fileCount() const;
+  double progress() const { return progress_; }
+
+  // Asks for images with the file-open dialog and adds what was picked.
+  // Cancelling, or a dialog that cannot open, changes nothing.
+  Q_INVOKABLE void addFilesFromDialog();
+  // Adds dropped local files; folders and other addresses are ignored.
+  Q_INVOKABLE void addDropped(const QList<QUrl>& urls);
+  Q_INVOKABLE void removeFile(const QString& path);
+  Q_INVOKABLE void clearFiles();
+  Q_INVOKABLE void scan();
+  // Puts the text on the clipboard exactly as it is; false when the clipboard
+  // did not take it.
+  Q_INVOKABLE bool copy(const QString& text);
+
+ Q_SIGNALS:
+  void busyChanged();
+  void fileCountChanged();
+  void progressChanged();
+  void scanFailed(const QString& message);
+
+ private:
+  QrsController& controller_;
+  AppStringsObject& strings_;
+  QPointer<ambrel::FileOpenDialogService> dialog_;
+  FileListModel* files_;
+  bool busy_ = false;
+  double progress_ = -1;
+};
+
+}  // namespace pelmaro

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <deque>
+#include <memory>
+
+#include "ambrel_context.h"
+#include "app_providers.h"
+#include "home_screen.h"
+#include "native_services.h"
+#include "pelmaro_main.h"
+#include "provider_container.h"
+
+namespace {
+
+QString fixture(const char* name) {
+  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
+}
+
+// Answers the file-open dialog with prepared lists, and records what it was
+// asked for.
+class ScriptedDialog : public ambrel::FileOpenDialogService {
+ public:
+  QFuture<QStringList> openFiles(const QList<ambrel::FileTypeGroup>& groups,
+                                 bool multiple) override {
+    lastGroups = groups;
+    lastMultiple = multiple;
+    if (answers.empty()) return QtFuture::makeReadyFuture(QStringList());
+    QStringList next = answers.front();
+    answers.pop_front();
+    return QtFuture::makeReadyFuture(next);
+  }
+  std::deque<QStringList> answers;
+  QList<ambrel::FileTypeGroup> lastGroups;
+  bool lastMultiple = false;
+};
+
+// The program as it starts, in a hidden window: the dialog is the test's.
+struct Program {
+  explicit Program(const QString& dataDir) {
+    qputenv("AMBREL_DATA_DIR", dataDir.toUtf8());
+    qputenv("AMBREL_LOCALE", "en");
+    engine = std::make_unique<QQmlEngine>();
+    window = std::make_unique<QQuickWindow>();
+    window->resize(1100, 760);
+    dialog = new ScriptedDialog;
+    ambrel::registerNativeService(*engine, dialog, ambrel::FileOpenDialogService::kName);
+    pelmaro::registerPlugins(*engine);
+    result = pelmaro::main(*engine, *window);
+    settle();
+  }
+  ~Program() {
+    flush();
+    window.reset();
+    engine.reset();
+    qunsetenv("AMBREL_DATA_DIR");
+    qunsetenv("AMBREL_LOCALE");
+  }
+
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  void flush() {
+    auto& store =
+        ambrel::AmbrelContext::of(*engine)->container().read(ambrel::settingsServiceProvider);
+    store.setString("test.flush", "1").waitForFinished();
+  }
+  QObject* find(const char* name) const {
+    if (QObject* o = result.root->findChild<QObject*>(name)) return o;
+    return window->contentItem()->findChild<QObject*>(name);
+  }
+  QVariant eval(QObject* object, const QString& expression) const {
+    return QQmlExpression(qmlContext(object), object, expression).evaluate();
+  }
+  void click(const char* name) {
+    QObject* button = find(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("enabled").toBool()) << name << " is disabled";
+    QMetaObject::invokeMethod(button, "clicked");
+    settle();
+  }
+  pelmaro::HomeScreen& home() {
+    return *engine->singletonInstance<pelmaro::HomeScreen*>(
+        qmlTypeId("Pelmaro", 1, 0, "HomeScreen"));
+  }
+  // The delegate of row i of a list view, laid out.
+  QQuickItem* row(const char* list, int i) {
+    QObject* view = find(list);
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+    return item;
+  }
+  QString rowText(QQuickItem* row, const char* child, const char* property = "text") {
+    QObject* o = row->findChild<QObject*>(child);
+    return o ? o->property(property).toString() : QStringLiteral("<no %1>").arg(child);
+  }
+
+  ambrel::AmbrelRunResult result;
+  std::unique_ptr<QQmlEngine> engine;
+  std::unique_ptr<QQuickWindow> window;
+  ScriptedDialog* dialog;
+};
+
+TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
+  QTemporaryDir data;
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString note = fixture("note.txt");
+  {
+    Program p(data.path());
+    ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+
+    // Empty: hint, empty state, disabled clear and scan.
+    EXPECT_TRUE(p.find("emptyFilesHint")->property("visible").toBool());
+    EXPECT_TRUE(p.find("resultsEmptyState")->property("visible").toBool());
+    EXPECT_FALSE(p.find("clearButton")->property("enabled").toBool());
+    EXPECT_FALSE(p.find("scanButton")->property("enabled").toBool());
+    EXPECT_EQ(p.find("scanButton")->property("text").toString(), "Decode 0 images");
+
+    p.dialog->answers = {{hello, blank, note}};
+    p.click("addButton");
+    ASSERT_EQ(p.dialog->lastGroups.size(), 1);
+    EXPECT_EQ(p.dialog->lastGroups[0].label, "Images");
+    EXPECT_EQ(p.dialog->lastGroups[0].extensions,
+              (QStringList{"png", "jpg", "jpeg", "bmp", "gif"}));
+    EXPECT_TRUE(p.dialog->lastMultiple);
+    EXPECT_EQ(p.home().fileCount(), 3);
+
+    // The same file picked again in another letter case changes nothing.
+    QString otherCase = hello;
+    otherCase.replace("hello.png", "HELLO.png");
+    p.dialog->answers = {{otherCase}};
+    p.click("addButton");
+    EXPECT_EQ(p.home().fileCount(), 3);
+    // A cancelled dialog changes nothing either.
+    p.click("addButton");
+    EXPECT_EQ(p.home().fileCount(), 3);
+
+    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 images");
+    EXPECT_EQ(p.find("scanButton")->property("text").toString(), "Decode 3 images");
+    EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowIcon"), "help_outline");
+
+    p.click("scanButton");
+    EXPECT_TRUE(p.home().busy());
+    EXPECT_FALSE(p.find("scanButton")->property("enabled").toBool());
+    EXPECT_FALSE(p.find("addButton")->property("enabled").toBool());
+    EXPECT_TRUE(p.find("progressBar")->property("visible").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
+    Program::settle();
+    EXPECT_FALSE(p.find("progressBar")->property("visible").toBool());
+
+    QQuickItem* read = p.row("resultList", 0);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(p.rowText(read, "rowName"), "hello.png");
+    EXPECT_EQ(p.rowText(read, "rowDetail"), "https://example.com/hello");
+    EXPECT_EQ(p.rowText(read, "rowIcon"), "qr_code_2");
+    EXPECT_TRUE(read->findChild<QObject*>("kindTag")->property("visible").toBool());
+    EXPECT_EQ(read->property("kindLabel").toString(), "URL");
+    EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowDetail"), "No QR code found");
+    EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowIcon"), "hide_image");
+    EXPECT_EQ(p.rowText(p.row("resultList", 2), "rowDetail"), "Unsupported image");
+    EXPECT_FALSE(
+        p.row("resultList", 2)->findChild<QObject*>("copyButton")->property("visible").toBool());
+
+    // Copy puts the exact text on the clipboard and says so.
+    QMetaObject::invokeMethod(p.row("resultList", 0)->findChild<QObject*>("copyButton"), "clicked");
+    Program::settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://example.com/hello");
+    EXPECT_TRUE(p.find("snackBar")->property("visible").toBool());
+    EXPECT_EQ(p.find("snackBarText")->property("text").toString(), "Copied");
+
+    // Polish and back: texts follow, decoded texts stay.
+    auto& context = *ambrel::AmbrelContext::of(*p.engine);
+    context.selectLocale(9);  // pl
+    Program::settle();
+    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "Obrazy: 3");
+    EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowDetail"),
+              QString::fromUtf8("Nie znaleziono kodu QR"));
+    EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "https://example.com/hello");
+    context.selectLocale(0);
+    Program::settle();
+    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 images");
+
+    // Remove the middle file from the panel.
+    QQuickItem* line = p.row("fileList", 1);
+    QMetaObject::invokeMethod(line->findChild<QObject*>("removeButton"), "clicked");
+    Program::settle();
+    EXPECT_EQ(p.home().fileCount(), 2);
+    EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowName"), "note.txt");
+  }
+  {
+    // A restart brings back the list, unscanned.
+    Program p(data.path());
+    EXPECT_EQ(p.home().fileCount(), 2);
+    EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowIcon"), "help_outline");
+    EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowName"), "note.txt");
+    p.click("clearButton");
+    EXPECT_EQ(p.home().fileCount(), 0);
+    EXPECT_TRUE(p.find("resultsEmptyState")->property("visible").toBool());
+  }
+}
+
+}  // namespace
