@@ -77,7 +77,12 @@ QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
 }
 
 QrDecodeResult readPlainQr(const LuminanceView& view) {
-  return settleAttempts(attempt(view, true), [&] { return attempt(view, false); });
+  auto first = attempt(view, true);
+  // The second attempt could only find what the first did not when the hint
+  // can make the reader refuse a symbol; with this reader it cannot, and on a
+  // large photo the repeat costs as much as the first run.
+  if (!first && hintChangesOnlyText()) return QrDecodeResult::noQr();
+  return settleAttempts(std::move(first), [&] { return attempt(view, false); });
 }
 
 QrDecodeResult decodeLuminance(Luminance luminance) {

@@ -30,6 +30,8 @@ Options optionsFor(const ReaderAttempt& how) {
 
 }  // namespace
 
+bool hintChangesOnlyText() { return ZXING_VERSION_MAJOR == 1; }
+
 std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how) {
   try {
     const ZXing::ImageView view(image.data, image.width, image.height, ZXing::ImageFormat::Lum,

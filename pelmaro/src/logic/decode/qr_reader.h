@@ -34,6 +34,12 @@ struct ReaderResult {
   bool hasEci = false;
 };
 
+// Whether the character set hint only changes how the found symbol's bytes
+// become text and never whether a symbol is found. True for zxing-cpp 1.x:
+// invalid UTF-8 under the hint is dropped or replaced, never refused. A run
+// with the hint that finds nothing then needs no repeat without it.
+bool hintChangesOnlyText();
+
 // One run of the QR reader. Every failure of the reader counts as nothing read.
 std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how);
 

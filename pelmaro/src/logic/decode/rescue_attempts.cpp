@@ -23,13 +23,20 @@ LuminanceView viewOf(const Luminance& lum) {
   return {lum.pixels.data(), lum.width, lum.height, lum.width};
 }
 
-// Under the UTF-8 character set zxing-cpp only ever changes how the bytes are
-// turned into text, never whether a symbol is found, so a step that finds
-// nothing with the hint is not repeated without it.
+// A step runs like the two plain attempts: with the UTF-8 hint, then without
+// it when the text came out replaced. A step that finds nothing with the hint
+// is repeated without it only when the hint could have refused the symbol.
 std::optional<QrDecodeResult> settleStep(const LuminanceView& view, ReaderAttempt how) {
   how.utf8CharacterSet = true;
   auto first = readQr(view, how);
-  if (!first) return std::nullopt;
+  if (!first && hintChangesOnlyText()) return std::nullopt;
+  if (!first) {
+    how.utf8CharacterSet = false;
+    first = readQr(view, how);
+    if (!first) return std::nullopt;
+    // Found only without the hint: take it as the second attempt's text.
+    return settleAttempts(std::nullopt, [&] { return std::move(first); });
+  }
   how.utf8CharacterSet = false;
   return settleAttempts(std::move(first), [&] { return readQr(view, how); });
 }
@@ -138,10 +145,12 @@ RescueRead rescueQr(Luminance& lum) {
   if (lum.pixels.empty()) return {};
   const LuminanceView view = viewOf(lum);
 
-  if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::tryHarder);
+  // One threshold for the whole image costs a fraction of the local one on a
+  // large photo, so it goes first.
   if (auto r = settleStep(view, thorough(Binarization::globalHistogram))) {
     return found(std::move(*r), RescueStep::globalHistogram);
   }
+  if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::tryHarder);
 
   invert(lum);
   if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::inverted);

@@ -11,8 +11,8 @@ namespace pelmaro {
 // The extra searches run when the two plain attempts read nothing, cheapest
 // first. Each one either reads a code or hands over to the next.
 enum class RescueStep {
-  tryHarder,        // every row, rotations and a downscaled pyramid
   globalHistogram,  // one threshold for the whole image instead of a local one
+  tryHarder,        // every row, rotations and a downscaled pyramid
   inverted,         // a light code on a dark ground
   upscaled,         // images up to 1600 pixels wide enlarged smoothly
   stretched,        // a faint code whose grey levels are spread over the full range
