@@ -86,14 +86,18 @@ Item {
                     Label {
                         id: nameLabel
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
                         text: line.fileName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: panel.scheme.onSurface
                         font.pixelSize: 12
-                        HoverHandler { id: nameHover }
+                        // Only the written name shows the path, not the empty rest of the line.
+                        Item {
+                            width: parent.contentWidth
+                            height: parent.height
+                            HoverHandler { id: nameHover }
+                        }
                         ToolTip.visible: nameHover.hovered
                         ToolTip.delay: 500
                         ToolTip.text: line.path

@@ -67,14 +67,18 @@ Item {
             Label {
                 objectName: "rowName"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
                 text: row.fileName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: row.scheme.onSurface
                 font.pixelSize: 14
-                HoverHandler { id: nameHover }
+                // Only the written name shows the path, not the empty rest of the line.
+                Item {
+                    width: parent.contentWidth
+                    height: parent.height
+                    HoverHandler { id: nameHover }
+                }
                 ToolTip.visible: nameHover.hovered
                 ToolTip.delay: 500
                 ToolTip.text: row.path
