@@ -25,7 +25,7 @@ for p in sys.argv[1:]:
     try:
         out.append(None if img is None else read(img))
     except Exception:  # a text that is not UTF-8 cannot cross into Python
-        out.append('\0undecodable')
+        out.append(None)
 print(json.dumps(out))
 '''
 
@@ -78,6 +78,8 @@ def main():
                                                      'zxing-qrcode'))
     ap.add_argument('--photos', default='/tmp/pelmaro-bench/photos')
     ap.add_argument('--runs', type=int, default=3)
+    ap.add_argument('--wechat-runs', type=int, default=1,
+                    help='runs of the WeChat detector, which needs minutes on 12-MP photos')
     a = ap.parse_args()
     subprocess.run([sys.executable, os.path.join(HERE, 'make_photo_set.py'), a.photos], check=True)
 
@@ -94,7 +96,7 @@ def main():
         row = f'{os.path.basename(d):<28}{len(files):>7}'
         for name, tool in tools.items():
             times = []
-            for _ in range(a.runs):
+            for _ in range(a.wechat_runs if name == 'wechat' else a.runs):
                 t0 = time.perf_counter()
                 texts = tool(files)
                 times.append(time.perf_counter() - t0)

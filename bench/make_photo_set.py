@@ -31,19 +31,36 @@ def qr(path, text, scale, level='M'):
     run('qrencode', '-m', '4', '-s', str(scale), '-l', level, '-o', path, text)
 
 
-def background(rng, w, h):
-    lo, hi = rng.randint(30, 60), rng.randint(70, 95)
-    return ['-seed', str(rng.randint(0, 10**6)), '-size', f'{w}x{h}', f'plasma:grey{lo}-grey{hi}',
-            '-blur', '0x2']
+def background(rng, w, h, colour=False):
+    """A mottled 'photo': plasma made at a quarter of the size and enlarged,
+    which looks alike and costs a sixteenth."""
+    seed = ['-seed', str(rng.randint(0, 10**6))]
+    if colour:
+        plasma = 'plasma:fractal'
+    else:
+        plasma = f'plasma:grey{rng.randint(30, 60)}-grey{rng.randint(70, 95)}'
+    return [*seed, '-size', f'{max(1, w // 4)}x{max(1, h // 4)}', plasma, '-blur', '0x1',
+            '-resize', f'{w}x{h}!']
 
 
-def on_photo(rng, code, out, w, h, extra=(), quality=90):
-    """Places the code at a random spot of a w x h mottled grey photo."""
+def screen(rng, w, h):
+    """A flat interface-like screenshot: a light page with a few grey panels."""
+    args = ['-size', f'{w}x{h}', 'xc:#f4f4f4', '-fill', '#dcdcdc']
+    for _ in range(6):
+        x, y = rng.randint(0, w - 100), rng.randint(0, h - 40)
+        args += ['-draw', f'rectangle {x},{y} {x + rng.randint(60, 400)},{y + rng.randint(20, 120)}']
+    return args
+
+
+def on_photo(rng, code, out, w, h, extra=(), quality=90, colour=False, flat=False):
+    """Places the code at a random spot of a w x h mottled photo (or a flat
+    screenshot); 8 bits per channel."""
     cw = int(subprocess.run(['identify', '-format', '%w', code], capture_output=True,
                             text=True, check=True).stdout)
     x, y = rng.randint(0, max(0, w - cw)), rng.randint(0, max(0, h - cw))
-    run('convert', *background(rng, w, h), code, '-geometry', f'+{x}+{y}', '-composite',
-        *extra, '-quality', str(quality), out)
+    ground = screen(rng, w, h) if flat else background(rng, w, h, colour)
+    run('convert', *ground, code, '-geometry', f'+{x}+{y}', '-composite',
+        *extra, '-depth', '8', '-quality', str(quality), out)
 
 
 def make(kind, rng, tmp, out, i):
@@ -81,14 +98,15 @@ def make(kind, rng, tmp, out, i):
         on_photo(rng, code, name + '.jpg', 4000, 3000, ['-attenuate', '0.5', '+noise', 'Gaussian'], 85)
     elif kind == 'screenshot':
         qr(code, text, rng.randint(2, 4))
-        on_photo(rng, code, name + '.png', 1280, 800)
+        on_photo(rng, code, name + '.png', 1280, 800, flat=True)
     elif kind == 'photo-12mp':
         qr(code, text, rng.randint(8, 16))
         run('convert', code, '-background', 'white', '-rotate', str(rng.uniform(0, 360)), code)
-        on_photo(rng, code, name + '.jpg', 4000, 3000, ['-attenuate', '0.5', '+noise', 'Gaussian'], 88)
+        on_photo(rng, code, name + '.jpg', 4000, 3000, ['-attenuate', '0.5', '+noise', 'Gaussian'], 88,
+                 colour=True)
     elif kind == 'photo-24mp':
         qr(code, text, 20)
-        on_photo(rng, code, name + '.jpg', 6000, 4000, [], 88)
+        on_photo(rng, code, name + '.jpg', 6000, 4000, [], 88, colour=True)
     with open(name + '.txt', 'wb') as f:
         f.write(text.encode('utf-8'))
 

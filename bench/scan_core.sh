@@ -54,10 +54,10 @@ photo12=$(ls "$work"/photo-12mp/*.jpg | head -1)
 if [[ -x $build/bench/scan_core_bench ]]; then
   PELMARO_BENCH_IMAGE=$photo12 "$build/bench/scan_core_bench" --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true --benchmark_format=console 2>/dev/null |
-    tee /dev/stderr | awk '/_median/ {t[$1] = $2} END {
-      if (t["decodeOnly_median"] > 0)
-        printf "12-MP JPEG: scan %.0f ms / decode %.0f ms = %.2f (goal <= 1.3)\n",
-               t["scanWhole_median"], t["decodeOnly_median"], t["scanWhole_median"] / t["decodeOnly_median"] }'
+    awk '/^decodeOnly.*_median/ {dw = $2; dc = $4} /^scanWhole.*_median/ {sw = $2; sc = $4} END {
+      if (dw > 0)
+        printf "12-MP JPEG (median ms): decode %.0f wall %.0f CPU, scan %.0f wall %.0f CPU; ratio %.2f wall, %.2f CPU (goal <= 1.3)\n",
+               dw, dc, sw, sc, sw / dw, sc / dc }'
 else
   echo "scan_core_bench not built: configure with -DPELMARO_BUILD_BENCH=ON"
 fi
