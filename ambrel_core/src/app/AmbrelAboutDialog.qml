@@ -18,6 +18,12 @@ Dialog {
 
     readonly property var scheme: AmbrelStyle.colors
 
+    // Popups sit in the overlay, outside the root's Material settings.
+    Material.theme: AmbrelStyle.dark ? Material.Dark : Material.Light
+    Material.primary: AmbrelStyle.colors.primary
+    Material.accent: AmbrelStyle.colors.primary
+    Material.foreground: AmbrelStyle.colors.onSurface
+    Material.background: AmbrelStyle.colors.surfaceContainerHigh
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true

@@ -12,6 +12,12 @@ Popup {
     readonly property var scheme: AmbrelStyle.colors
     property int selected: 0
 
+    // Popups sit in the overlay, outside the root's Material settings.
+    Material.theme: AmbrelStyle.dark ? Material.Dark : Material.Light
+    Material.primary: AmbrelStyle.colors.primary
+    Material.accent: AmbrelStyle.colors.primary
+    Material.foreground: AmbrelStyle.colors.onSurface
+    Material.background: AmbrelStyle.colors.surface
     parent: Overlay.overlay
     x: 0
     y: 0

@@ -76,7 +76,7 @@ Page {
                 tooltip: AmbrelContext.strings.interfaceLanguage
                 onClicked: languageMenu.open()
 
-                Menu {
+                AmbrelMenu {
                     id: languageMenu
                     objectName: "languageMenu"
                     y: languageButton.height
@@ -90,6 +90,16 @@ Page {
                             implicitHeight: 48
                             checkable: true
                             checked: index === AmbrelContext.localeIndex
+                            // A check mark on the language in force only, no
+                            // empty boxes on the others.
+                            indicator: AmbrelIcon {
+                                x: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "check"
+                                size: 20
+                                color: shell.scheme.primary
+                                visible: parent.checked
+                            }
                             onTriggered: AmbrelContext.selectLocale(index)
                         }
                         onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
@@ -104,7 +114,7 @@ Page {
                 tooltip: AmbrelContext.showMenuLabel
                 onClicked: overflowMenu.open()
 
-                Menu {
+                AmbrelMenu {
                     id: overflowMenu
                     objectName: "overflowMenu"
                     y: overflowButton.height

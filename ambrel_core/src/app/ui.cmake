@@ -39,6 +39,7 @@ qt_add_qml_module(ambrel_ui
     AmbrelApp.qml
     AmbrelShell.qml
     AmbrelIconButton.qml
+    AmbrelMenu.qml
     FooterBar.qml
     AmbrelAboutDialog.qml
     AmbrelLicencesPage.qml
