@@ -33,6 +33,8 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 #else
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  // Lets the desktop match the window to the installed .desktop file and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.ambrel.pelmaro"));
   const QStringList arguments = QGuiApplication::arguments().mid(1);
   return pelmaro_host::runHost(pelmaro_host::runApp, arguments);
 }
