@@ -70,7 +70,10 @@ AmbrelHome AmbrelBootstrap::homeFromUrl(const QUrl& url) {
 AmbrelRunResult AmbrelBootstrap::run(QQmlEngine& engine, QQuickWindow& window,
                                      const AmbrelHome& home, const AmbrelRunOptions& options) {
   // The toolkit: Material controls and the icon font, before any QML loads.
-  QQuickStyle::setStyle(QStringLiteral("Material"));
+  // The style is fixed once per process, before the first engine loads controls.
+  if (QQuickStyle::name() != QLatin1String("Material")) {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+  }
   // Qt 6.4 does not search the modules' resource prefix by itself.
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   AmbrelStyle::loadIconFont();
