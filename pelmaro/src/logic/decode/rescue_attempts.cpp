@@ -102,12 +102,13 @@ void smooth(Luminance& lum) {
   }
 }
 
-// The luminance enlarged smoothly by numerator / 2.
-Luminance upscaled(const Luminance& lum, int numerator) {
+// The luminance scaled smoothly by numerator / denominator.
+Luminance rescaled(const Luminance& lum, int numerator, int denominator = 2) {
   const QImage grey(lum.pixels.data(), lum.width, lum.height, lum.width, QImage::Format_Grayscale8);
-  const QImage big = grey.scaled(lum.width * numerator / 2, lum.height * numerator / 2,
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_Grayscale8);
+  const QImage big =
+      grey.scaled(lum.width * numerator / denominator, lum.height * numerator / denominator,
+                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_Grayscale8);
   Luminance out;
   out.width = big.width();
   out.height = big.height();
@@ -135,6 +136,8 @@ std::string_view rescueStepName(RescueStep step) {
       return "upscaled";
     case RescueStep::smoothed:
       return "smoothed";
+    case RescueStep::downscaled:
+      return "downscaled";
     case RescueStep::stretched:
       return "stretched";
   }
@@ -161,12 +164,21 @@ RescueRead rescueQr(Luminance& lum) {
     // pixels; twice as large with one global threshold suits noisier ones.
     ReaderAttempt how;
     how.tryHarder = true;
-    if (auto r = settleStep(viewOf(upscaled(lum, 3)), how)) {
+    if (auto r = settleStep(viewOf(rescaled(lum, 3)), how)) {
       return found(std::move(*r), RescueStep::upscaled);
     }
     how.binarization = Binarization::globalHistogram;
-    if (auto r = settleStep(viewOf(upscaled(lum, 4)), how)) {
+    if (auto r = settleStep(viewOf(rescaled(lum, 4)), how)) {
       return found(std::move(*r), RescueStep::upscaled);
+    }
+  }
+
+  {
+    // Shrinking to about two thirds averages grain finer than a module away.
+    ReaderAttempt how;
+    how.tryHarder = true;
+    if (auto r = settleStep(viewOf(rescaled(lum, 67, 100)), how)) {
+      return found(std::move(*r), RescueStep::downscaled);
     }
   }
 

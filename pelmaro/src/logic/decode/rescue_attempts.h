@@ -15,6 +15,7 @@ enum class RescueStep {
   tryHarder,        // every row, rotations and a downscaled pyramid
   inverted,         // a light code on a dark ground
   upscaled,         // images up to 1600 pixels wide enlarged smoothly
+  downscaled,       // shrunk smoothly to about two thirds
   stretched,        // a faint code whose grey levels are spread over the full range
   smoothed,         // grain averaged out over 3 x 3 pixels
 };
