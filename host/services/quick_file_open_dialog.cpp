@@ -12,8 +12,12 @@ QStringList nameFilters(const QList<ambrel::FileTypeGroup>& groups) {
   QStringList filters;
   for (const ambrel::FileTypeGroup& group : groups) {
     QStringList patterns;
-    for (const QString& extension : group.extensions)
+    for (const QString& extension : group.extensions) {
       patterns.append(QStringLiteral("*.") + extension);
+      // Camera files are often IMG_0001.JPG; Linux dialogs match case-sensitively.
+      if (extension.toUpper() != extension)
+        patterns.append(QStringLiteral("*.") + extension.toUpper());
+    }
     filters.append(QStringLiteral("%1 (%2)").arg(group.label, patterns.join(QLatin1Char(' '))));
   }
   return filters;

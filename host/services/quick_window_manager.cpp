@@ -39,7 +39,9 @@ QFuture<void> QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptio
   // window would need a compositor and would show the desktop through
   // until the first frame.
   Qt::WindowFlags flags = window.flags();
-  flags.setFlag(Qt::Tool, options.skipTaskbar);
+  // Qt::Tool shares its bits with Qt::Window, so clearing it would take the
+  // window's type away (no frame, no taskbar button); it is only ever added.
+  if (options.skipTaskbar) flags |= Qt::Tool;
   if (options.normalTitleBar) flags.setFlag(Qt::FramelessWindowHint, false);
   window.setFlags(flags);
   // The app puts its root into the window in the same turn of the event loop,

@@ -110,7 +110,8 @@ TEST(HostTest, CentresInTheAvailableArea) {
 TEST(HostTest, FileDialogFiltersNameTheGroupAndItsExtensions) {
   EXPECT_EQ(
       pelmaro_host::nameFilters({{QStringLiteral("Images"), {"png", "jpg", "jpeg", "bmp", "gif"}}}),
-      QStringList{QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif)")});
+      QStringList{QStringLiteral(
+          "Images (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP *.gif *.GIF)")});
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST(ShellTest, StartsInTheWindowWithTheAppSpecShape) {
   ASSERT_TRUE(frame.result.started) << frame.result.error.toStdString();
   EXPECT_EQ(frame.window->size(), QSize(1100, 760));
   EXPECT_EQ(frame.window->minimumSize(), QSize(680, 480));
+  // Still a top-level window with a frame and a taskbar button.
+  EXPECT_EQ(frame.window->flags() & Qt::WindowType_Mask, Qt::Window);
   EXPECT_EQ(frame.window->title(), QStringLiteral("Pelmaro"));
   EXPECT_EQ(text(frame, "title"), QStringLiteral("Pelmaro"));
   EXPECT_EQ(text(frame, "versionLabel"), QStringLiteral("v0.1.0"));
@@ -117,14 +119,14 @@ TEST(ShellTest, LanguageMenuListsEveryLanguageWithOneCheckMark) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->property("text").toString(), QString::fromUtf8(names[i]));
     EXPECT_EQ(item->property("implicitHeight").toReal(), 48.0);
-    EXPECT_EQ(item->property("checked").toBool(), i == 1) << i;
+    EXPECT_EQ(item->property("inForce").toBool(), i == 1) << i;
   }
   EXPECT_EQ(frame.eval(frame.find(QStringLiteral("languageButton")), "ToolTip.text").toString(),
             QStringLiteral("Язык интерфейса"));
 
   emitSignal(menuItem(menu, 14), "triggered");  // 日本語
   EXPECT_EQ(frame.context().localeCode(), QStringLiteral("ja"));
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(menuItem(menu, i)->property("checked").toBool(), i == 14);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(menuItem(menu, i)->property("inForce").toBool(), i == 14);
   EXPECT_EQ(frame.eval(frame.find(QStringLiteral("themeToggle")), "ToolTip.text").toString(),
             QStringLiteral("ライトテーマに切り替え"));
   frame.flushSettings();

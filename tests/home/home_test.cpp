@@ -166,6 +166,11 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     EXPECT_EQ(p.rowText(read, "rowIcon"), "qr_code_2");
     EXPECT_TRUE(read->findChild<QObject*>("kindTag")->property("visible").toBool());
     EXPECT_EQ(read->property("kindLabel").toString(), "URL");
+    // Decoded text is never read as markup, in the row or in its tooltip.
+    QObject* tip = read->findChild<QObject*>("detailTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(p.eval(tip, "contentItem.textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(p.eval(read->findChild<QObject*>("rowDetail"), "textFormat").toInt(), Qt::PlainText);
     EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowDetail"), "No QR code found");
     EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowIcon"), "hide_image");
     EXPECT_EQ(p.rowText(p.row("resultList", 2), "rowDetail"), "Unsupported image");

@@ -48,7 +48,8 @@ Page {
                 font.weight: Font.Medium
                 Layout.alignment: Qt.AlignVCenter
                 // The only part of the header that gives way when space runs out.
-                Layout.preferredWidth: implicitWidth
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 Layout.minimumWidth: 0
             }
             Label {
@@ -88,8 +89,9 @@ Page {
                             objectName: "language_" + modelData.code
                             text: modelData.name
                             implicitHeight: 48
-                            checkable: true
-                            checked: index === AmbrelContext.localeIndex
+                            // Not checkable: a click must not clear the mark
+                            // when the language in force is chosen again.
+                            readonly property bool inForce: index === AmbrelContext.localeIndex
                             // A check mark on the language in force only, no
                             // empty boxes on the others.
                             indicator: AmbrelIcon {
@@ -98,7 +100,7 @@ Page {
                                 name: "check"
                                 size: 20
                                 color: shell.scheme.primary
-                                visible: parent.checked
+                                visible: parent.inForce
                             }
                             onTriggered: AmbrelContext.selectLocale(index)
                         }

@@ -98,9 +98,10 @@ Item {
                             height: parent.height
                             HoverHandler { id: nameHover }
                         }
-                        ToolTip.visible: nameHover.hovered
-                        ToolTip.delay: 500
-                        ToolTip.text: line.path
+                        AmbrelPlainToolTip {
+                            visible: nameHover.hovered
+                            text: line.path
+                        }
                     }
                     AmbrelIconButton {
                         compact: true
@@ -153,24 +154,31 @@ Item {
             }
             Accessible.name: text
             onClicked: HomeScreen.scan()
-            contentItem: Row {
-                spacing: 8
-                anchors.centerIn: parent
-                AmbrelIcon {
-                    name: "qr_code_scanner"
-                    size: 18
-                    color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
-                    opacity: scanButton.enabled ? 1 : 0.38
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Text {
-                    text: scanButton.text
-                    textFormat: Text.PlainText
-                    color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
-                    opacity: scanButton.enabled ? 1 : 0.38
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
-                    anchors.verticalCenter: parent.verticalCenter
+            // The control stretches its content item to its width; the row
+            // inside is centred in it.
+            contentItem: Item {
+                implicitWidth: scanContent.implicitWidth
+                implicitHeight: scanContent.implicitHeight
+                Row {
+                    id: scanContent
+                    spacing: 8
+                    anchors.centerIn: parent
+                    AmbrelIcon {
+                        name: "qr_code_scanner"
+                        size: 18
+                        color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
+                        opacity: scanButton.enabled ? 1 : 0.38
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        text: scanButton.text
+                        textFormat: Text.PlainText
+                        color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
+                        opacity: scanButton.enabled ? 1 : 0.38
+                        font.pixelSize: 14
+                        font.weight: Font.Medium
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
             background: Rectangle {

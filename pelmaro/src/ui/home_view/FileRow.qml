@@ -79,9 +79,10 @@ Item {
                     height: parent.height
                     HoverHandler { id: nameHover }
                 }
-                ToolTip.visible: nameHover.hovered
-                ToolTip.delay: 500
-                ToolTip.text: row.path
+                AmbrelPlainToolTip {
+                    visible: nameHover.hovered
+                    text: row.path
+                }
             }
             Label {
                 objectName: "rowDetail"
@@ -95,9 +96,11 @@ Item {
                 color: row.failed ? row.scheme.error : row.scheme.onSurface
                 font.pixelSize: 12
                 HoverHandler { id: detailHover }
-                ToolTip.visible: detailHover.hovered
-                ToolTip.delay: 500
-                ToolTip.text: row.secondLine
+                AmbrelPlainToolTip {
+                    objectName: "detailTip"
+                    visible: detailHover.hovered
+                    text: row.secondLine
+                }
             }
         }
 
