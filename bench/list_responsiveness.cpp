@@ -18,27 +18,19 @@
 
 #include "app_providers.h"
 #include "file_list_model.h"
+#include "memory_settings_service.h"
 #include "provider_container.h"
 #include "qrs_controller.h"
 
 namespace {
-
-class NullSettings : public ambrel::SettingsService {
- public:
-  std::optional<QString> getString(const QString&) const override { return std::nullopt; }
-  QFuture<void> setString(const QString&, const QString&) override {
-    return QtFuture::makeReadyFuture();
-  }
-};
 
 // Measures the longest time between two ticks of a fast timer.
 class StallMeter {
  public:
   StallMeter() {
     timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      longest_ = std::max(longest_, clock_.restart());
-    });
+    QObject::connect(&timer_, &QTimer::timeout,
+                     [this] { longest_ = std::max(longest_, clock_.restart()); });
   }
   void start() {
     longest_ = 0;
@@ -69,14 +61,15 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   QStringList paths;
   for (int i = 0; i < count; ++i) {
-    const QString path = dir.filePath(QStringLiteral("image-%1.png").arg(i, 5, 10, QLatin1Char('0')));
+    const QString path =
+        dir.filePath(QStringLiteral("image-%1.png").arg(i, 5, 10, QLatin1Char('0')));
     if (!QFile::copy(QString::fromLocal8Bit(argv[1]), path)) return 1;
     paths.append(path);
   }
 
   ambrel::ProviderContainer container;
-  container.overrideWith<ambrel::SettingsService>(ambrel::settingsServiceProvider,
-                                                  std::make_shared<NullSettings>());
+  container.overrideWith<ambrel::SettingsService>(
+      ambrel::settingsServiceProvider, std::make_shared<ambrel::MemorySettingsService>());
   auto& qrs = container.read(pelmaro::qrsProvider);
   pelmaro::FileListModel model(qrs);
 

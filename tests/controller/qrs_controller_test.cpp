@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_path.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -14,10 +16,6 @@
 using namespace pelmaro;
 
 namespace {
-
-QString fixture(const char* name) {
-  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
-}
 
 // Records what the controller stores, and holds a value to start from.
 class RecordingSettings : public ambrel::SettingsService {

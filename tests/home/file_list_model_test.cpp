@@ -6,6 +6,7 @@
 
 #include "app_providers.h"
 #include "file_list_model.h"
+#include "memory_settings_service.h"
 #include "provider_container.h"
 #include "qrs_controller.h"
 
@@ -13,20 +14,12 @@ using namespace pelmaro;
 
 namespace {
 
-class NullSettings : public ambrel::SettingsService {
- public:
-  std::optional<QString> getString(const QString&) const override { return std::nullopt; }
-  QFuture<void> setString(const QString&, const QString&) override {
-    return QtFuture::makeReadyFuture();
-  }
-};
-
 // Every change of the list goes through the model tester, which checks the
 // model's signals against its contents.
 TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
   ambrel::ProviderContainer container;
-  container.overrideWith<ambrel::SettingsService>(ambrel::settingsServiceProvider,
-                                                  std::make_shared<NullSettings>());
+  container.overrideWith<ambrel::SettingsService>(
+      ambrel::settingsServiceProvider, std::make_shared<ambrel::MemorySettingsService>());
   auto& qrs = container.read(qrsProvider);
   FileListModel model(qrs);
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);

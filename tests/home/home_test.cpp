@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_path.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -21,10 +23,6 @@
 #include "provider_container.h"
 
 namespace {
-
-QString fixture(const char* name) {
-  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
-}
 
 // Answers the file-open dialog with prepared lists, and records what it was
 // asked for.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_path.h"
+
 #include <QImage>
 
 #include "decode_qr.h"
@@ -8,10 +10,6 @@
 using namespace pelmaro;
 
 namespace {
-
-QString fixture(const char* name) {
-  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
-}
 
 struct FileCase {
   const char* file;

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "fixture_path.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
 namespace {
-
-QString fixture(const char* name) {
-  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
-}
 
 struct CliRun {
   int exitCode;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_path.h"
+
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QThread>
@@ -10,10 +12,6 @@
 using namespace pelmaro;
 
 namespace {
-
-QString fixture(const char* name) {
-  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
-}
 
 struct Expected {
   const char* file;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "fixture_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +16,6 @@
 using namespace pelmaro;
 
 namespace {
-
-QString fixture(const char* name) {
-  return QStringLiteral(PELMARO_FIXTURE_DIR "/") + QLatin1String(name);
-}
 
 // Runs a batch the way the interface does: continuation on the main thread,
 // the event loop turning meanwhile.
