@@ -37,6 +37,25 @@ TEST(ShellTest, StartsInTheWindowWithTheAppSpecShape) {
   EXPECT_EQ(text(frame, "versionLabel"), QStringLiteral("v0.1.0"));
 }
 
+TEST(ShellTest, TitleIsWholeWhenThereIsRoomAndGivesWayFirstWhenNot) {
+  StartedFrame frame;
+  ASSERT_TRUE(frame.result.started);
+  auto* title = qobject_cast<QQuickItem*>(frame.find("title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->property("truncated").toBool());
+
+  frame.window->resize(300, 480);
+  frame_test::settle();
+  EXPECT_TRUE(title->property("truncated").toBool());
+  // Everything else in the header still fits in the window.
+  for (const char* name : {"versionLabel", "themeToggle", "languageButton"}) {
+    auto* item = qobject_cast<QQuickItem*>(frame.find(name));
+    ASSERT_NE(item, nullptr) << name;
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    EXPECT_LE(r.right(), 300.0) << name;
+  }
+}
+
 TEST(ShellTest, ToggleCyclesWithIconTooltipAndAccessibleName) {
   StartedFrame frame;
   ASSERT_TRUE(frame.result.started) << frame.result.error.toStdString();

@@ -38,6 +38,7 @@ Page {
                 Layout.alignment: Qt.AlignVCenter
             }
             Label {
+                id: titleLabel
                 objectName: "title"
                 text: AmbrelContext.title
                 textFormat: Text.PlainText
@@ -48,9 +49,18 @@ Page {
                 font.weight: Font.Medium
                 Layout.alignment: Qt.AlignVCenter
                 // The only part of the header that gives way when space runs out.
+                // Measured apart from the label: an elided label's own
+                // implicit width follows the width it was given.
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth) + leftPadding + rightPadding
+                Layout.maximumWidth: Layout.preferredWidth
                 Layout.minimumWidth: 0
+
+                TextMetrics {
+                    id: titleMetrics
+                    font: titleLabel.font
+                    text: titleLabel.text
+                }
             }
             Label {
                 objectName: "versionLabel"
