@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest/QSignalSpy>
@@ -61,17 +62,36 @@ TEST(ScanOps, FileRemovedAfterListingIsMissing) {
   EXPECT_EQ(*scanOnEventLoop(paths).at(0).error(), "missing");
 }
 
+// A file that exists but cannot be opened gives the system's message, not
+// "missing". Root reads any file, so as root the scan runs in pelmaro-scan
+// under an unprivileged user.
 TEST(ScanOps, UnreadableFileGivesTheSystemsMessage) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
   QTemporaryDir dir;
   const QString path = dir.filePath("locked.png");
   ASSERT_TRUE(QFile::copy(fixture("hello.png"), path));
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-  const ScanOutcome o = ScanOps::scanOne(path);
-  ASSERT_TRUE(o.error());
-  EXPECT_NE(*o.error(), "missing");
-  EXPECT_TRUE(o.error()->contains("Permission denied", Qt::CaseInsensitive))
-      << o.error()->toStdString();
+
+  QString error;
+  if (geteuid() != 0) {
+    const ScanOutcome o = ScanOps::scanOne(path);
+    ASSERT_TRUE(o.error());
+    error = *o.error();
+  } else {
+    QProcess p;
+    p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                        QStringLiteral(PELMARO_SCAN_EXE), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+      GTEST_SKIP() << "cannot run as an unprivileged user: " << p.readAllStandardError().data();
+    }
+    const QList<QByteArray> fields = p.readAllStandardOutput().trimmed().split('\t');
+    ASSERT_GE(fields.size(), 2);
+    error = QString::fromUtf8(fields[1]);
+  }
+  EXPECT_NE(error, "missing");
+  EXPECT_TRUE(error.contains("Permission denied", Qt::CaseInsensitive)) << error.toStdString();
 }
 
 }  // namespace
