@@ -1,18 +1,11 @@
 #include "qr_reader.h"
 
-#include <ZXing/ReadBarcode.h>
-#include <ZXing/ZXVersion.h>
+#include "zxing_compat.h"
 
 namespace pelmaro {
 namespace {
 
-// zxing-cpp 2 renamed DecodeHints to ReaderOptions; this is the one place that
-// knows about it.
-#if ZXING_VERSION_MAJOR >= 2
-using Options = ZXing::ReaderOptions;
-#else
-using Options = ZXing::DecodeHints;
-#endif
+using Options = zxing_compat::ReaderOptions;
 
 Options optionsFor(const ReaderAttempt& how) {
   Options options;

@@ -1,0 +1,4 @@
+#pragma once
+#define ZXING_VERSION_MAJOR 1
+#define ZXING_VERSION_MINOR 4
+#define ZXING_VERSION_PATCH 0

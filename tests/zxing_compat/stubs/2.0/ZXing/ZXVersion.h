@@ -1,0 +1,4 @@
+#pragma once
+#define ZXING_VERSION_MAJOR 2
+#define ZXING_VERSION_MINOR 0
+#define ZXING_VERSION_PATCH 0

@@ -1,0 +1,5 @@
+#pragma once
+namespace ZXing {
+class ReaderOptions {};
+using DecodeHints [[deprecated]] = ReaderOptions;
+}  // namespace ZXing

@@ -1,0 +1,4 @@
+#pragma once
+namespace ZXing {
+class ReaderOptions {};
+}  // namespace ZXing

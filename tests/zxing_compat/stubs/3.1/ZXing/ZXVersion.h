@@ -1,0 +1,3 @@
+#pragma once
+#include "Version.h"
+#warning "ZXVersion.h is deprecated, include ZXing/Version.h instead"
