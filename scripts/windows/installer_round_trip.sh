@@ -7,7 +7,8 @@
 #
 # PAYLOAD_DIR holds pelmaro.exe (and whatever else gets installed); the
 # program must answer --installer-language with the registry value, or exit 3
-# when there is none. WORK_DIR receives the installer and a fresh wine prefix.
+# when there is none. WORK_DIR receives the installer and a fresh wine prefix,
+# which is deleted again when every check passed.
 # WINE64 and WINESERVER override where wine lives.
 set -euo pipefail
 
@@ -146,4 +147,7 @@ round_trip japanese ja "" /LANG=JA
 round_trip default en de_DE.UTF-8
 round_trip unknown-code en de_DE.UTF-8 /LANG=xx
 
+# A prefix is some 700 MB; one that saw a failure stays for a look.
+"$wineserver" -w
+rm -rf "$WINEPREFIX"
 echo "installer round trip passed"
