@@ -4,31 +4,30 @@
 #include "host_start.h"
 
 #ifdef _WIN32
-#include <objbase.h>
 #include <windows.h>
 
-#include "win_console.h"
+#include "command_line.h"
+#include "console.h"
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Console: the parent's when started from a prompt, a new one only under a
   // debugger.
-  if (!::AttachConsole(ATTACH_PARENT_PROCESS) && ::IsDebuggerPresent()) {
-    pelmaro_host::openDebugConsole();
+  if (!ambrel::os::attachParentConsole() && ::IsDebuggerPresent()) {
+    ambrel::os::openDebugConsole();
   }
-  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // Made before the application object and released after it, whatever the
+  // exit code: Qt's Windows integration uses COM until its very end.
+  const ambrel::os::ComApartment com;
 
-  const std::vector<std::string> utf8Arguments = pelmaro_host::commandLineArguments();
   QStringList arguments;
-  for (const std::string& argument : utf8Arguments) {
+  for (const std::string& argument : ambrel::os::commandLineArguments()) {
     arguments.append(QString::fromStdString(argument));
   }
 
   // Qt takes its own arguments from the system's command line on Windows.
   int argc = 0;
   QGuiApplication app(argc, nullptr);
-  const int code = pelmaro_host::runHost(pelmaro_host::runApp, arguments);
-  if (code == 0) ::CoUninitialize();
-  return code;
+  return pelmaro_host::runHost(pelmaro_host::runApp, arguments);
 }
 #else
 int main(int argc, char** argv) {

@@ -3,8 +3,8 @@
 #include <QWindow>
 
 #ifdef _WIN32
-#include <dwmapi.h>
-#include <windows.h>
+#include "system_theme.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
@@ -16,15 +16,9 @@ namespace pelmaro_host {
 namespace {
 
 void applyTitleBarTheme(HWND window) {
-  DWORD value = 0;
-  DWORD size = sizeof(value);
-  const LSTATUS status = RegGetValueW(
-      HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-      L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
-  if (status != ERROR_SUCCESS) return;
-  const BOOL dark = value == 0 ? TRUE : FALSE;
-  constexpr DWORD kUseImmersiveDarkMode = 20;
-  DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &dark, sizeof(dark));
+  if (const auto error = ambrel::os::applyTitleBarTheme(window)) {
+    qWarning("%s", error->message.c_str());
+  }
 }
 
 class TitleBarThemeFilter final : public QObject, public QAbstractNativeEventFilter {
@@ -41,10 +35,7 @@ class TitleBarThemeFilter final : public QObject, public QAbstractNativeEventFil
     if (type != "windows_generic_MSG" || window_.isNull()) return false;
     const MSG* msg = static_cast<const MSG*>(message);
     const HWND own = reinterpret_cast<HWND>(window_->winId());
-    if (msg->hwnd == own &&
-        (msg->message == WM_DWMCOLORIZATIONCOLORCHANGED ||
-         (msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
-          lstrcmpW(reinterpret_cast<LPCWSTR>(msg->lParam), L"ImmersiveColorSet") == 0))) {
+    if (msg->hwnd == own && ambrel::os::isThemeChangeMessage(msg->message, msg->lParam)) {
       applyTitleBarTheme(own);
     }
     return false;

@@ -13,7 +13,7 @@ build=(cmake ninja-build g++ pkg-config
   libzxing-dev nlohmann-json3-dev libgl-dev
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev)
-tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv)
+tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace)
 want=("${build[@]}")
 if [[ "${1:-}" == --with-tools ]]; then want+=("${tools[@]}"); fi
 missing=()

@@ -75,12 +75,4 @@ INSTANTIATE_TEST_SUITE_P(
                     FeedbackCase{"https://ambrel.app//", "de", "https://ambrel.app/de/feedback/"},
                     FeedbackCase{"https://ambrel.app", "ja", "https://ambrel.app/ja/feedback/"}));
 
-TEST(ShellExecuteResultTest, ThirtyTwoFailsAndThirtyThreeSucceeds) {
-  EXPECT_EQ(ambrel::shellExecuteFailure(QStringLiteral("https://x.test"), 32),
-            QStringLiteral("ShellExecuteW failed for \"https://x.test\" (code 32)"));
-  EXPECT_EQ(ambrel::shellExecuteFailure(QStringLiteral("https://x.test"), 2),
-            QStringLiteral("ShellExecuteW failed for \"https://x.test\" (code 2)"));
-  EXPECT_FALSE(ambrel::shellExecuteFailure(QStringLiteral("https://x.test"), 33).has_value());
-}
-
 }  // namespace

@@ -4,40 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string>
 
 namespace ambrel {
 namespace {
-
-struct BufferCase {
-  const char* name;
-  std::u16string content;  // the buffer's start; the rest stays zero
-  std::uint32_t size;      // bytes, as the registry reports them
-  std::optional<QString> expected;
-  friend void PrintTo(const BufferCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class RegistryBufferTest : public ::testing::TestWithParam<BufferCase> {};
-
-TEST_P(RegistryBufferTest, TakesReportedUnitsCutAtNulAndTrimmed) {
-  std::array<char16_t, 64> buffer{};
-  std::copy(GetParam().content.begin(), GetParam().content.end(), buffer.begin());
-  EXPECT_EQ(registryStringFromBuffer(buffer, GetParam().size), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Buffers, RegistryBufferTest,
-                         ::testing::Values(BufferCase{"terminated", u"russian", 16, "russian"},
-                                           BufferCase{"trimmed", u"  de\t", 12, "de"},
-                                           BufferCase{"cutAtFirstNul", std::u16string(u"ja\0zz", 5),
-                                                      10, "ja"},
-                                           BufferCase{"emptyString", u"", 2, ""},
-                                           BufferCase{"sizeZero", u"de", 0, std::nullopt},
-                                           BufferCase{"sizeOne", u"de", 1, std::nullopt},
-                                           BufferCase{"oddSizeRoundsDown", u"fr", 5, "fr"},
-                                           BufferCase{"sizeBeyondBuffer", u"it", 4000, "it"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
 TEST(InstallerLanguageTest, NoRegistryGivesNothing) {

@@ -18,4 +18,4 @@ add_library(ambrel_app_state STATIC
 target_include_directories(ambrel_app_state PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(ambrel_app_state
   PUBLIC ambrel_app_providers ambrel_state ambrel_settings ambrel_locale_enum Qt6::Core
-  PRIVATE ambrel_platform pelmaro_options)
+  PRIVATE ambrel_platform ambrel_os pelmaro_options)

@@ -7,14 +7,10 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
-#include <array>
 #include <exception>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "user_locale.h"
 #endif
 
 namespace ambrel {
@@ -68,10 +64,9 @@ AmbrelLocale resolveLocale(const std::optional<QString>& environmentValue,
 
 std::optional<QString> systemLocaleName() {
 #ifdef _WIN32
-  std::array<wchar_t, LOCALE_NAME_MAX_LENGTH> name{};
-  const int length = GetUserDefaultLocaleName(name.data(), static_cast<int>(name.size()));
-  if (length <= 1) return std::nullopt;
-  return QString::fromWCharArray(name.data(), length - 1);
+  const auto name = os::userLocaleName();
+  if (!name) return std::nullopt;
+  return QString::fromStdU16String(*name);
 #else
   // The order in which the C library looks for the message language.
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

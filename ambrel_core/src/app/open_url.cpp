@@ -1,7 +1,7 @@
 #include "open_url.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "shell_open.h"
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -9,28 +9,12 @@
 
 namespace ambrel {
 
-std::optional<QString> shellExecuteFailure(const QString& url, long long result) {
-  if (result > 32) return std::nullopt;
-  return QStringLiteral("ShellExecuteW failed for \"%1\" (code %2)").arg(url).arg(result);
-}
-
 #ifdef _WIN32
 std::optional<QString> openUrl(const QString& url) {
-  // Looked up on every call, as the shell library is not linked at load time.
-  HMODULE shell32 = LoadLibraryW(L"shell32.dll");
-  if (shell32 == nullptr) return QStringLiteral("shell32.dll could not be loaded");
-  using ShellExecuteFn = INT_PTR(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-  auto shellExecute = reinterpret_cast<ShellExecuteFn>(GetProcAddress(shell32, "ShellExecuteW"));
-  if (shellExecute == nullptr) {
-    FreeLibrary(shell32);
-    return QStringLiteral("ShellExecuteW could not be found in shell32.dll");
+  if (const auto error = os::shellOpen(url.toStdString())) {
+    return QString::fromStdString(error->message);
   }
-  const std::wstring operation = L"open";
-  const std::wstring file = url.toStdWString();
-  const INT_PTR result =
-      shellExecute(nullptr, operation.c_str(), file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  FreeLibrary(shell32);
-  return shellExecuteFailure(url, static_cast<long long>(result));
+  return std::nullopt;
 }
 #else
 std::optional<QString> openUrl(const QString& url) {

@@ -10,8 +10,4 @@ namespace ambrel {
 // wait on the browser; they only report a failure on standard error.
 std::optional<QString> openUrl(const QString& url);
 
-// ShellExecuteW reports success with a value above 32; anything else is the
-// error code of the message.
-std::optional<QString> shellExecuteFailure(const QString& url, long long result);
-
 }  // namespace ambrel

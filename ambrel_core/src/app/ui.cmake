@@ -19,7 +19,7 @@ add_library(ambrel_links STATIC
   ${CMAKE_CURRENT_LIST_DIR}/open_url.h
   ${CMAKE_CURRENT_LIST_DIR}/open_url.cpp)
 target_include_directories(ambrel_links PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(ambrel_links PUBLIC Qt6::Core Qt6::Gui PRIVATE pelmaro_options)
+target_link_libraries(ambrel_links PUBLIC Qt6::Core Qt6::Gui PRIVATE ambrel_os pelmaro_options)
 
 qt_add_library(ambrel_ui STATIC)
 qt_add_qml_module(ambrel_ui

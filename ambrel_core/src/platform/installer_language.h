@@ -2,9 +2,7 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
-#include <span>
 
 namespace ambrel {
 
@@ -13,11 +11,5 @@ namespace ambrel {
 // machine's. An empty string in the user's hive counts as a value. Never
 // fails; platforms without a registry give nothing.
 std::optional<QString> readInstallerLanguage(const QString& brand, const QString& appId);
-
-// The string a registry read left in `buffer`, of which it reported
-// `sizeInBytes` bytes: cut at the first NUL and trimmed. A size below one
-// UTF-16 unit gives nothing.
-std::optional<QString> registryStringFromBuffer(std::span<const char16_t> buffer,
-                                                std::uint32_t sizeInBytes);
 
 }  // namespace ambrel

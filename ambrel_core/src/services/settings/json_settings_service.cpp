@@ -1,6 +1,7 @@
 #include "json_settings_service.h"
 
-#include "durable_file_replace.h"
+#include "durable_replace.h"
+#include "settings_write_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,9 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
         const std::lock_guard lock(values->mutex);
         text = encodeSettings(values->map);
       }
-      replaceFileDurably(target, temp, text);
+      if (const auto error = os::replaceFileDurably(target, temp, text)) {
+        throw SettingsWriteError(error->message);
+      }
     } catch (const QException& error) {
       promise->setException(error);
     } catch (...) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#ifdef _WIN32
+#include "os_error.h"
+#include "registry.h"
+
+#include <optional>
+
+namespace ambrel::os {
+
+// Whether Windows apps are to be light ("AppsUseLightTheme" under the user's
+// Personalize key); nothing when the value is missing or not a 32-bit number.
+std::optional<bool> appsUseLightTheme();
+
+// True for the messages after which the apps' light/dark choice may have
+// changed: a colourisation change, or a setting change of "ImmersiveColorSet".
+bool isThemeChangeMessage(UINT message, LPARAM lParam);
+
+// Gives the window's title bar the dark or light look of the apps' setting.
+// Nothing to do when the setting cannot be read; an error when Windows
+// refused the attribute (before Windows 10 20H1 it does not know it).
+std::optional<OsError> applyTitleBarTheme(HWND window);
+
+}  // namespace ambrel::os
+#endif

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Windows side, without Windows: builds the Qt-free platform layer, its
+# tests and the resource probe with mingw-w64 and runs them under wine64 (on
+# the prefix's C: drive and on Z:), compiles the Qt side's Windows branches
+# against Debian's Qt headers, and takes the NSIS installer round trip.
+# Installs what is missing. Build folder: build-win/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+
+need=(g++-mingw-w64-x86-64-posix wine64 nsis nlohmann-json3-dev qt6-base-dev qt6-declarative-dev
+  googletest cmake ninja-build)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+scratch=$(mktemp -d)
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all LANG=C.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "wine prefix"
+start=$SECONDS
+"$wine64" wineboot -i >/dev/null 2>&1 || true
+"$wineserver" -w
+echo "ready in $((SECONDS - start)) s"
+
+step "mingw-w64 build of the platform layer, its tests and the resource probe"
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/toolchains/mingw-w64-x86_64.cmake" \
+  -DPELMARO_PLATFORM_LAYER_ONLY=ON >/dev/null
+cmake --build build-win --parallel "$(nproc)"
+
+step "tests under wine"
+ctest --test-dir build-win --output-on-failure --timeout 300
+
+step "the Qt side's Windows branches compile (syntax only, Debian's Qt headers)"
+# Debian has no Qt for mingw; its Linux headers are close enough for a syntax
+# check of our own Windows code paths, which would otherwise never be compiled
+# here. Warnings come from the mismatched Qt configuration and are not ours.
+qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+mkdir -p "$scratch/include"
+ln -s /usr/include/nlohmann "$scratch/include/nlohmann"
+includes=(-I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtQml" -I"$qt/QtQuick" -I"$scratch/include")
+for dir in ambrel_core/src/platform/os ambrel_core/src/platform ambrel_core/src/app \
+  ambrel_core/src/state ambrel_core/src/services/settings host pelmaro/main; do
+  includes+=(-I"$dir")
+done
+for source in host/main.cpp host/title_bar_theme.cpp ambrel_core/src/app/open_url.cpp \
+  ambrel_core/src/app/locale_controller.cpp ambrel_core/src/platform/installer_language.cpp \
+  ambrel_core/src/services/settings/json_settings_service.cpp; do
+  x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -w -DUNICODE -D_UNICODE "${includes[@]}" "$source"
+  echo "ok    $source"
+done
+
+step "installer round trip"
+payload="$scratch/payload"
+mkdir -p "$payload"
+cp build-win/tests/platform/resource_probe/pelmaro.exe "$payload/"
+bash scripts/windows/installer_round_trip.sh "$payload" "$scratch/installer"
+
+echo
+echo "Windows checks passed in $SECONDS s"

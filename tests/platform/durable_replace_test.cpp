@@ -1,0 +1,75 @@
+#include "durable_replace.h"
+
+#include "test_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace ambrel::os {
+namespace {
+
+using testing::TestFolder;
+
+std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(DurableReplace, CreatesThenReplacesAndLeavesNoTemporaryFile) {
+  const TestFolder dir;
+  const auto target = dir / "settings.json";
+  const auto temp = dir / "settings.json.tmp";
+
+  ASSERT_FALSE(replaceFileDurably(target, temp, "{\n  \"a\": \"1\"\n}").has_value());
+  EXPECT_EQ(readAll(target), "{\n  \"a\": \"1\"\n}");
+
+  writeAll(temp, "a stale half-written file from an earlier run, longer than the new one");
+  ASSERT_FALSE(replaceFileDurably(target, temp, "{}").has_value());
+  EXPECT_EQ(readAll(target), "{}");
+  EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+TEST(DurableReplace, NonAsciiPathsAndContent) {
+  const TestFolder dir;
+  const auto folder = dir / "Настройки 設定";
+  std::filesystem::create_directories(folder);
+  const auto target = folder / "settings.json";
+  const std::string text = "{\n  \"x\": \"Čeština 中文 \\\\ \\\"\"\n}";
+  ASSERT_FALSE(replaceFileDurably(target, folder / "settings.json.tmp", text).has_value());
+  EXPECT_EQ(readAll(target), text);
+}
+
+// Neither the rename nor the copy can put a file where a folder stands: the
+// write fails with a message naming the place, and nothing is left behind.
+TEST(DurableReplace, FolderAtTheTargetFailsAndRemovesTheTemporaryFile) {
+  const TestFolder dir;
+  const auto target = dir / "settings.json";
+  std::filesystem::create_directories(target / "blocker");
+  const auto temp = dir / "settings.json.tmp";
+
+  const auto error = replaceFileDurably(target, temp, "{}");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->message.find("settings.json"), std::string::npos) << error->message;
+  EXPECT_FALSE(std::filesystem::exists(temp));
+  EXPECT_TRUE(std::filesystem::is_directory(target / "blocker"));
+}
+
+TEST(DurableReplace, MissingFolderFailsAtTheTemporaryFile) {
+  const TestFolder dir;
+  const auto folder = dir / "gone";
+  const auto error =
+      replaceFileDurably(folder / "settings.json", folder / "settings.json.tmp", "{}");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->message.find("cannot create"), std::string::npos) << error->message;
+  EXPECT_NE(error->message.find("settings.json.tmp"), std::string::npos) << error->message;
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+}  // namespace
+}  // namespace ambrel::os
