@@ -22,7 +22,7 @@ for s in 16 24 32 48 64 128 256; do
        -draw "roundrectangle 0,0,$((big - 1)),$((big - 1)),$radius,$radius" \) \
     -compose DstIn -composite -compose Over \
     -gravity center -font "$font" -pointsize "$points" -fill "$on_primary" -annotate +0+0 A \
-    -resize "${s}x${s}" -define png:color-type=6 "$out"
+    -resize "${s}x${s}" -depth 8 -define png:color-type=6 "$out"
   pngs+=("$out")
 done
 convert "${pngs[@]}" "$here/pelmaro.ico"
