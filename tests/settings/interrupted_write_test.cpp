@@ -29,7 +29,10 @@ TEST(InterruptedSettingsWriteTest, KilledWriterLeavesACompleteFile) {
     writer.kill();
     ASSERT_TRUE(writer.waitForFinished(60000));
 
-    const SettingsMap settings = decodeSettings(testing::readAll(dir.filePath("settings.json")));
+    const QByteArray bytes = testing::readAll(dir.filePath("settings.json"));
+    const SettingsMap settings =
+        decodeSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+            .map;
     EXPECT_TRUE(settings.contains("counter") && settings["counter"].is_string())
         << "round " << round;
     EXPECT_TRUE(settings.contains("payload") && settings["payload"].is_string())

@@ -11,6 +11,10 @@
 
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace ambrel {
 namespace {
 
@@ -50,17 +54,32 @@ struct UnusableFile {
 class UnusableFileTest : public JsonSettingsServiceTest,
                          public ::testing::WithParamInterface<UnusableFile> {};
 
-// Whatever cannot be read as an object loads nothing, stays on disk as it was
-// until the first write, and is then replaced by the values of this run only.
-TEST_P(UnusableFileTest, LoadsNothingAndIsLeftAloneUntilTheFirstWrite) {
+QByteArray nested(int depth) {
+  return "{\"x\": " + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
+}
+
+// Whatever cannot be read as an object loads nothing and stays on disk as it
+// was until the first write, which keeps it beside as settings.json.bad (and
+// says so) before writing the values of this run.
+TEST_P(UnusableFileTest, LoadsNothingAndIsKeptAsideByTheFirstWrite) {
   ASSERT_TRUE(writeAll(file(), GetParam().content));
+  ASSERT_TRUE(writeAll(dir_.filePath("settings.json.bad"), "an older generation"));
   JsonSettingsService store(dir_.path());
 
   EXPECT_EQ(store.getString("themeMode"), std::nullopt);
   EXPECT_EQ(readAll(file()), GetParam().content);
 
+  ::testing::internal::CaptureStderr();
   ASSERT_TRUE(succeeded(store.setString("locale", "fr")));
+  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(readAll(file()), QByteArray("{\n  \"locale\": \"fr\"\n}"));
+  EXPECT_EQ(readAll(dir_.filePath("settings.json.bad")), GetParam().content);
+  EXPECT_NE(said.find("settings.json.bad"), std::string::npos) << said;
+
+  // Kept once: later writes leave the copy alone.
+  ASSERT_TRUE(writeAll(dir_.filePath("settings.json.bad"), "moved on"));
+  ASSERT_TRUE(succeeded(store.setString("locale", "de")));
+  EXPECT_EQ(readAll(dir_.filePath("settings.json.bad")), QByteArray("moved on"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +88,62 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableFile{"cut", "{\n  \"themeMode\": \"dark\",\n  \"loc"},
                       UnusableFile{"invalidUtf8", "{\"themeMode\": \"dark\", \"x\": \"\xff\xfe\"}"},
                       UnusableFile{"string", "\"themeMode\""}, UnusableFile{"null", "null"},
-                      UnusableFile{"number", "5"}, UnusableFile{"empty", ""}),
+                      UnusableFile{"number", "5"}, UnusableFile{"empty", ""},
+                      UnusableFile{"nestedTooDeep", nested(kMaxSettingsDepth)},
+                      UnusableFile{"nested100000Deep", nested(100000)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JsonSettingsServiceTest, NestingUpToTheLimitLoadsAndIsWrittenBack) {
+  const QByteArray deepest = nested(kMaxSettingsDepth - 1);
+  ASSERT_TRUE(writeAll(file(), deepest));
+  JsonSettingsService store(dir_.path());
+  ASSERT_TRUE(succeeded(store.setString("locale", "fr")));
+  const QByteArray written = readAll(file());
+  EXPECT_TRUE(written.startsWith("{\n  \"x\": [\n    [\n")) << written.left(40).constData();
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("settings.json.bad")));
+}
+
+// Sparse, so it costs no disk: a settings file this large is not one.
+TEST_F(JsonSettingsServiceTest, HugeFileIsNotReadAndIsKeptAside) {
+  {
+    QFile huge(file());
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(1) << 32));
+  }
+  JsonSettingsService store(dir_.path());
+  ASSERT_TRUE(succeeded(store.setString("locale", "fr")));
+  EXPECT_EQ(readAll(file()), QByteArray("{\n  \"locale\": \"fr\"\n}"));
+  EXPECT_EQ(QFileInfo(dir_.filePath("settings.json.bad")).size(), qint64(1) << 32);
+}
+
+#ifndef _WIN32
+// A FIFO nobody writes to would block a plain open for ever.
+TEST_F(JsonSettingsServiceTest, FifoIsNeitherWaitedOnNorKept) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+  JsonSettingsService store(dir_.path());
+  EXPECT_EQ(store.getString("locale"), std::nullopt);
+  ASSERT_TRUE(succeeded(store.setString("locale", "fr")));
+  EXPECT_EQ(readAll(file()), QByteArray("{\n  \"locale\": \"fr\"\n}"));
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("settings.json.bad")));
+}
+#endif
+
+// A member given twice keeps its first place and its last value, also among
+// many: the load builds each object in one pass.
+TEST(SettingsJsonFormatTest, ManyMembersAndRepeatedKeys) {
+  std::string text = "{\"b\": 1, \"a\": {\"y\": 1, \"x\": 2, \"y\": 3}";
+  for (int i = 0; i < 100000; ++i) text += ",\"k" + std::to_string(i) + "\": " + std::to_string(i);
+  text += ", \"b\": \"last\"}";
+  const DecodedSettings decoded = decodeSettings(text);
+  ASSERT_FALSE(decoded.problem.has_value()) << *decoded.problem;
+  const SettingsMap& map = decoded.map;
+  ASSERT_EQ(map.size(), 100002u);
+  EXPECT_EQ(map.begin().key(), "b");
+  EXPECT_EQ(map["b"], "last");
+  EXPECT_EQ(map["a"].dump(), R"({"y":3,"x":2})");
+  EXPECT_EQ(map["k99999"], 99999);
+  EXPECT_EQ(std::prev(map.end()).key(), "k99999");
+}
 
 TEST_F(JsonSettingsServiceTest, UnreadableSettingsFileLoadsNothing) {
   // A folder in the file's place cannot be read as a file.

@@ -8,14 +8,17 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace ambrel {
 
 // The settings store backed by settings.json in one folder. The file is read
 // once at construction; every setString rewrites the whole file on a worker
-// thread. Writes run strictly one after another in the order they were started,
-// and each encodes the map as it is when that write begins, so the last write
-// of a burst always carries the latest value of every key.
+// thread. A file that exists but cannot be read or parsed is moved aside to
+// settings.json.bad by the first write, so nothing the user had is lost. Writes run strictly one
+// after another in the order they were started, and each encodes the map as it is when that write
+// begins, so the last write of a burst always carries the latest value of every key.
 class JsonSettingsService final : public SettingsService {
  public:
   // Creates `folder` (with its parents) when missing and loads the file.
@@ -36,12 +39,15 @@ class JsonSettingsService final : public SettingsService {
   struct Values {
     std::mutex mutex;
     SettingsMap map = SettingsMap::object();
+    // Why the file on disk could not be loaded, until it has been kept aside.
+    std::optional<std::string> unreadable;
   };
 
   void loadSync();
 
   std::filesystem::path settingsFile_;
   std::filesystem::path tempFile_;
+  std::filesystem::path badFile_;
   std::shared_ptr<Values> values_;
   // One thread, so the pool's queue is the write chain. Destroying the store
   // waits for the writes still queued.
