@@ -3,10 +3,12 @@
 #include "fixture_path.h"
 
 #include <QFile>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
+#include <stdexcept>
 
 #include "app_providers.h"
 #include "json_settings_service.h"
@@ -28,8 +30,14 @@ class RecordingSettings : public ambrel::SettingsService {
     EXPECT_EQ(key, "qrs.files");
     files_ = value;
     ++writes;
-    return QtFuture::makeReadyFuture();
+    if (!failWrites) return QtFuture::makeReadyFuture();
+    QPromise<void> failed;
+    failed.start();
+    failed.setException(std::make_exception_ptr(std::runtime_error("disk full")));
+    failed.finish();
+    return failed.future();
   }
+  bool failWrites = false;
   const std::optional<QString>& files() const { return files_; }
   int writes = 0;
 
@@ -89,6 +97,30 @@ TEST(QrsControllerFiles, AddsOncePerPathWhateverTheLetterCase) {
   EXPECT_EQ(f.settings->writes, 3);  // ...and stores
   EXPECT_EQ(*f.settings->files(),
             QString::fromUtf8(R"(["/p/A.png","/p/b.png","/p/c.png","/p/ÉTÉ.png","/p/ΣΑΒ.png"])"));
+}
+
+// The list stays in force whatever the store says; the user hears about a
+// failure once, and again only after storing has worked in between.
+TEST(QrsControllerFiles, AFailedStoreIsReportedOncePerRunOfFailures) {
+  Fixture f;
+  QSignalSpy reported(&f.qrs(), &QrsController::filesNotSaved);
+  f.settings->failWrites = true;
+  f.qrs().addFiles({"/p/a.png"});
+  f.qrs().addFiles({"/p/b.png"});
+  f.qrs().removeFile("/p/a.png");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reported.count() > 0; }, 5000));
+  QTest::qWait(50);
+  EXPECT_EQ(reported.count(), 1);
+  EXPECT_EQ(reported.first().first().toString(), "disk full");
+  EXPECT_EQ(f.qrs().state().files(), QStringList{"/p/b.png"});
+
+  f.settings->failWrites = false;
+  f.qrs().addFiles({"/p/c.png"});
+  QTest::qWait(50);
+  f.settings->failWrites = true;
+  f.qrs().clearFiles();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reported.count() == 2; }, 5000));
+  EXPECT_TRUE(f.qrs().state().files().isEmpty());
 }
 
 TEST(QrsControllerFiles, StoresWindowsPathsEscapedAndNonAsciiAsItIs) {

@@ -213,4 +213,24 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
   }
 }
 
+// A settings file that cannot be written (a folder stands in its place): the
+// list stays on screen and the user is told once that it was not stored.
+TEST(HomeScreen, SaysOnceThatTheListCouldNotBeStored) {
+  QTemporaryDir data;
+  const QString settings = QDir(data.path()).filePath("pelmaro/settings.json");
+  ASSERT_TRUE(QDir().mkpath(settings + "/blocker"));
+  {
+    Program p(data.path());
+    ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+    p.dialog->answers = {{fixture("hello.png")}, {fixture("blank.png")}};
+    p.click("addButton");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return p.find("snackBar")->property("visible").toBool(); }, 5000));
+    EXPECT_EQ(p.find("snackBarText")->property("text").toString(),
+              "The list of images could not be saved");
+    EXPECT_EQ(p.home().fileCount(), 1);
+    ASSERT_TRUE(QDir(settings).removeRecursively());
+  }
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ inline std::vector<NamedText> scannerFixedTexts(const pelmaro::AppStrings& s) {
       {"statusFailed", s.statusFailed()},
       {"copyText", s.copyText()},
       {"copied", s.copied()},
+      {"listNotSaved", s.listNotSaved()},
   };
 }
 

@@ -57,9 +57,21 @@ void QrsController::publish(QrsState next) {
 }
 
 void QrsController::saveFiles() {
-  // The list is already in force; a failed write is the store's concern.
-  (void)container_.read(ambrel::settingsServiceProvider)
-      .setString("qrs.files", encodeFiles(state_.files()));
+  // The list is already in force and stays so; the user only learns that it
+  // will not come back after a restart.
+  container_.read(ambrel::settingsServiceProvider)
+      .setString("qrs.files", encodeFiles(state_.files()))
+      .then(this, [this] { saveFailureReported_ = false; })
+      .onFailed(this, [this] {
+        // Qt 6.4 hands a handler only exceptions of its argument's type; one
+        // without arguments sees all of them, and the one in flight is current.
+        const std::exception_ptr error = std::current_exception();
+        const QString message = messageOf(error);
+        qWarning("Storing the list of files failed: %s", qUtf8Printable(message));
+        if (saveFailureReported_) return;
+        saveFailureReported_ = true;
+        Q_EMIT filesNotSaved(message);
+      });
 }
 
 void QrsController::addFiles(const QStringList& paths) {
@@ -115,7 +127,8 @@ QFuture<void> QrsController::scanAll() {
               publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready));
               done->finish();
             })
-      .onFailed(this, [this, done, watcher, before](const std::exception_ptr& error) {
+      .onFailed(this, [this, done, watcher, before] {
+        const std::exception_ptr error = std::current_exception();
         watcher->deleteLater();
         const QString message = messageOf(error);
         qWarning("Scanning failed: %s", qUtf8Printable(message));

@@ -47,6 +47,9 @@ class QrsController : public QObject {
   void progressChanged(int done, int total);
   // The batch could not run at all; the previous outcomes are kept.
   void scanFailed(const QString& message);
+  // Storing the list failed; the list in memory stays in force. Given once
+  // for a run of failures, again after a store has succeeded.
+  void filesNotSaved(const QString& message);
 
  private:
   void publish(QrsState next);
@@ -54,6 +57,7 @@ class QrsController : public QObject {
 
   ambrel::ProviderContainer& container_;
   QrsState state_;
+  bool saveFailureReported_ = false;
 };
 
 extern const ambrel::Provider<QrsController> qrsProvider;

@@ -34,6 +34,8 @@ class AppStrings {
   virtual QString statusFailed() const = 0;
   virtual QString copyText() const = 0;
   virtual QString copied() const = 0;
+  // Shown once when storing the list of files failed; the list stays as it is.
+  virtual QString listNotSaved() const = 0;
 
  protected:
   AppStrings() = default;

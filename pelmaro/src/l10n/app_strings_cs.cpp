@@ -41,6 +41,7 @@ class AppStringsCs final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("chyba"); }
   QString copyText() const override { return QStringLiteral("Kopírovat dekódovaný text"); }
   QString copied() const override { return QStringLiteral("Zkopírováno"); }
+  QString listNotSaved() const override { return QStringLiteral("Seznam obrázků se nepodařilo uložit"); }
 };
 // clang-format on
 

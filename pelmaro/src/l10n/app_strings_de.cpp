@@ -35,6 +35,7 @@ class AppStringsDe final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("fehlgeschlagen"); }
   QString copyText() const override { return QStringLiteral("Dekodierten Text kopieren"); }
   QString copied() const override { return QStringLiteral("Kopiert"); }
+  QString listNotSaved() const override { return QStringLiteral("Die Bilderliste konnte nicht gespeichert werden"); }
 };
 // clang-format on
 

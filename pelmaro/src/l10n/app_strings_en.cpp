@@ -35,6 +35,7 @@ class AppStringsEn final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("failed"); }
   QString copyText() const override { return QStringLiteral("Copy decoded text"); }
   QString copied() const override { return QStringLiteral("Copied"); }
+  QString listNotSaved() const override { return QStringLiteral("The list of images could not be saved"); }
 };
 // clang-format on
 

@@ -35,6 +35,7 @@ class AppStringsEs final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("error"); }
   QString copyText() const override { return QStringLiteral("Copiar el texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
+  QString listNotSaved() const override { return QStringLiteral("No se pudo guardar la lista de imágenes"); }
 };
 // clang-format on
 

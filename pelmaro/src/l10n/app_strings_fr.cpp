@@ -35,6 +35,7 @@ class AppStringsFr final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("échec"); }
   QString copyText() const override { return QStringLiteral("Copier le texte décodé"); }
   QString copied() const override { return QStringLiteral("Copié"); }
+  QString listNotSaved() const override { return QStringLiteral("Impossible d’enregistrer la liste des images"); }
 };
 // clang-format on
 

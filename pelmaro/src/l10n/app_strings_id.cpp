@@ -33,6 +33,7 @@ class AppStringsId final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("gagal"); }
   QString copyText() const override { return QStringLiteral("Salin teks terdekode"); }
   QString copied() const override { return QStringLiteral("Disalin"); }
+  QString listNotSaved() const override { return QStringLiteral("Daftar gambar tidak dapat disimpan"); }
 };
 // clang-format on
 

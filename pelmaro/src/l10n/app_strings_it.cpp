@@ -35,6 +35,7 @@ class AppStringsIt final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("errore"); }
   QString copyText() const override { return QStringLiteral("Copia il testo decodificato"); }
   QString copied() const override { return QStringLiteral("Copiato"); }
+  QString listNotSaved() const override { return QStringLiteral("Impossibile salvare l’elenco delle immagini"); }
 };
 // clang-format on
 

@@ -33,6 +33,7 @@ class AppStringsJa final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("失敗"); }
   QString copyText() const override { return QStringLiteral("デコードしたテキストをコピー"); }
   QString copied() const override { return QStringLiteral("コピーしました"); }
+  QString listNotSaved() const override { return QStringLiteral("画像の一覧を保存できませんでした"); }
 };
 // clang-format on
 

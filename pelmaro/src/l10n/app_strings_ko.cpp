@@ -33,6 +33,7 @@ class AppStringsKo final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("실패"); }
   QString copyText() const override { return QStringLiteral("디코딩된 텍스트 복사"); }
   QString copied() const override { return QStringLiteral("복사됨"); }
+  QString listNotSaved() const override { return QStringLiteral("이미지 목록을 저장할 수 없습니다"); }
 };
 // clang-format on
 

@@ -35,6 +35,7 @@ class AppStringsNl final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("mislukt"); }
   QString copyText() const override { return QStringLiteral("Gedecodeerde tekst kopiëren"); }
   QString copied() const override { return QStringLiteral("Gekopieerd"); }
+  QString listNotSaved() const override { return QStringLiteral("De lijst met afbeeldingen kon niet worden opgeslagen"); }
 };
 // clang-format on
 

@@ -33,6 +33,7 @@ class AppStringsObject : public QObject {
   Q_PROPERTY(QString statusFailed READ statusFailed NOTIFY changed)
   Q_PROPERTY(QString copyText READ copyText NOTIFY changed)
   Q_PROPERTY(QString copied READ copied NOTIFY changed)
+  Q_PROPERTY(QString listNotSaved READ listNotSaved NOTIFY changed)
 
  public:
   explicit AppStringsObject(ambrel::AmbrelLocale locale = ambrel::AmbrelLocale::en,
@@ -64,6 +65,7 @@ class AppStringsObject : public QObject {
   QString statusFailed() const { return strings_->statusFailed(); }
   QString copyText() const { return strings_->copyText(); }
   QString copied() const { return strings_->copied(); }
+  QString listNotSaved() const { return strings_->listNotSaved(); }
 
   Q_INVOKABLE QString filesLine(int fileCount) const { return strings_->filesLine(fileCount); }
   Q_INVOKABLE QString scanButton(int fileCount) const { return strings_->scanButton(fileCount); }

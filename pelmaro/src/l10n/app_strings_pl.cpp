@@ -41,6 +41,7 @@ class AppStringsPl final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("błąd"); }
   QString copyText() const override { return QStringLiteral("Skopiuj odczytany tekst"); }
   QString copied() const override { return QStringLiteral("Skopiowano"); }
+  QString listNotSaved() const override { return QStringLiteral("Nie udało się zapisać listy obrazów"); }
 };
 // clang-format on
 

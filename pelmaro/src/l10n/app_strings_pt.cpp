@@ -35,6 +35,7 @@ class AppStringsPt final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("falhou"); }
   QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
+  QString listNotSaved() const override { return QStringLiteral("Não foi possível salvar a lista de imagens"); }
 };
 // clang-format on
 

@@ -41,6 +41,7 @@ class AppStringsRu final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("ошибка"); }
   QString copyText() const override { return QStringLiteral("Скопировать распознанный текст"); }
   QString copied() const override { return QStringLiteral("Скопировано"); }
+  QString listNotSaved() const override { return QStringLiteral("Не удалось сохранить список изображений"); }
 };
 // clang-format on
 

@@ -35,6 +35,7 @@ class AppStringsSv final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("misslyckades"); }
   QString copyText() const override { return QStringLiteral("Kopiera avkodad text"); }
   QString copied() const override { return QStringLiteral("Kopierat"); }
+  QString listNotSaved() const override { return QStringLiteral("Bildlistan kunde inte sparas"); }
 };
 // clang-format on
 

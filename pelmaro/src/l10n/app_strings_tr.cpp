@@ -33,6 +33,7 @@ class AppStringsTr final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("başarısız"); }
   QString copyText() const override { return QStringLiteral("Çözülen metni kopyala"); }
   QString copied() const override { return QStringLiteral("Kopyalandı"); }
+  QString listNotSaved() const override { return QStringLiteral("Görsel listesi kaydedilemedi"); }
 };
 // clang-format on
 

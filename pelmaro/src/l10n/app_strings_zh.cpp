@@ -33,6 +33,7 @@ class AppStringsZh final : public AppStrings {
   QString statusFailed() const override { return QStringLiteral("失败"); }
   QString copyText() const override { return QStringLiteral("复制解码后的文本"); }
   QString copied() const override { return QStringLiteral("已复制"); }
+  QString listNotSaved() const override { return QStringLiteral("无法保存图片列表"); }
 };
 // clang-format on
 

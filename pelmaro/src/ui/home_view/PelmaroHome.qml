@@ -60,6 +60,7 @@ AmbrelShell {
             Connections {
                 target: HomeScreen
                 function onScanFailed() { snackBar.show(HomeScreen.strings.statusFailed) }
+                function onFilesNotSaved() { snackBar.show(HomeScreen.strings.listNotSaved) }
             }
 
             SnackBar {

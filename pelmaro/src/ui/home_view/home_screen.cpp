@@ -36,6 +36,7 @@ HomeScreen::HomeScreen(QrsController& controller, AppStringsObject& strings,
     Q_EMIT progressChanged();
   });
   connect(&controller, &QrsController::scanFailed, this, &HomeScreen::scanFailed);
+  connect(&controller, &QrsController::filesNotSaved, this, &HomeScreen::filesNotSaved);
 }
 
 HomeScreen::~HomeScreen() = default;

@@ -63,6 +63,7 @@ class HomeScreen : public QObject {
   void fileCountChanged();
   void progressChanged();
   void scanFailed(const QString& message);
+  void filesNotSaved(const QString& message);
 
  private:
   QrsController& controller_;
