@@ -83,6 +83,7 @@ TEST(QrsControllerBuild, DecodesTheStoredList) {
   }
 }
 
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
 TEST(QrsControllerFiles, AddsOncePerPathWhateverTheLetterCase) {
   Fixture f;
   QSignalSpy published(&f.qrs(), &QrsController::stateChanged);
@@ -98,6 +99,20 @@ TEST(QrsControllerFiles, AddsOncePerPathWhateverTheLetterCase) {
   EXPECT_EQ(*f.settings->files(),
             QString::fromUtf8(R"(["/p/A.png","/p/b.png","/p/c.png","/p/ÉTÉ.png","/p/ΣΑΒ.png"])"));
 }
+#else
+// Linux file systems tell IMG.png from img.png: both are real files.
+TEST(QrsControllerFiles, AddsOncePerPathExactlyAsTheFileSystemNamesIt) {
+  Fixture f;
+  QSignalSpy published(&f.qrs(), &QrsController::stateChanged);
+  f.qrs().addFiles({"/p/IMG.png", "/p/img.png", "/p/IMG.png", "/p/./img.png", "/p//b.png"});
+  EXPECT_EQ(f.qrs().state().files(), (QStringList{"/p/IMG.png", "/p/img.png", "/p//b.png"}));
+  f.qrs().addFiles({"/p/b.png", "/p/x/../IMG.png", "/p/ÉTÉ.png", "/p/été.png"});
+  EXPECT_EQ(f.qrs().state().files(),
+            (QStringList{"/p/IMG.png", "/p/img.png", "/p//b.png", "/p/ÉTÉ.png", "/p/été.png"}));
+  EXPECT_EQ(published.count(), 2);
+  EXPECT_EQ(f.settings->writes, 2);
+}
+#endif
 
 // The list stays in force whatever the store says; the user hears about a
 // failure once, and again only after storing has worked in between.

@@ -134,10 +134,14 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     EXPECT_TRUE(p.dialog->lastMultiple);
     EXPECT_EQ(p.home().fileCount(), 3);
 
-    // The same file picked again in another letter case changes nothing.
-    QString otherCase = hello;
-    otherCase.replace("hello.png", "HELLO.png");
-    p.dialog->answers = {{otherCase}};
+    // The same file picked again (under another name for it) changes nothing.
+    QString sameFile = hello;
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    sameFile.replace("hello.png", "HELLO.png");
+#else
+    sameFile.replace("/hello.png", "/./hello.png");
+#endif
+    p.dialog->answers = {{sameFile}};
     p.click("addButton");
     EXPECT_EQ(p.home().fileCount(), 3);
     // A cancelled dialog changes nothing either.

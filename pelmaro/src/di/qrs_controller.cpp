@@ -1,5 +1,6 @@
 #include "qrs_controller.h"
 
+#include <QDir>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QSet>
@@ -20,6 +21,18 @@ QString messageOf(const std::exception_ptr& error) {
   } catch (...) {
     return QStringLiteral("the scan ended without a result");
   }
+}
+
+// Two names the file system takes for one file are listed once. Windows and
+// macOS compare names without regard to letter case; Linux compares them
+// exactly, so IMG.png and img.png there are two files.
+QString identityOf(const QString& path) {
+  const QString clean = QDir::cleanPath(path);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  return clean.toLower();
+#else
+  return clean;
+#endif
 }
 
 }  // namespace
@@ -78,9 +91,9 @@ void QrsController::addFiles(const QStringList& paths) {
   QStringList files = state_.files();
   QSet<QString> seen;
   seen.reserve(files.size() + paths.size());
-  for (const QString& f : files) seen.insert(f.toLower());
+  for (const QString& f : files) seen.insert(identityOf(f));
   for (const QString& p : paths) {
-    const QString key = p.toLower();
+    const QString key = identityOf(p);
     if (seen.contains(key)) continue;
     seen.insert(key);
     files.append(p);
