@@ -8,13 +8,14 @@
 # Needs root or sudo (apt-get). Refuses to run when pelmaro is already
 # installed, so it never removes a copy it did not install.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-dir=${1:-build}
+repo=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-$repo/build}
 if [[ ! -f $dir/CMakeCache.txt ]]; then
   echo "No configured build in '$dir'; run scripts/test.sh (or cmake -S . -B $dir) first." >&2
   exit 2
 fi
 dir=$(cd "$dir" && pwd)
+cd "$repo"
 SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
 export DEBIAN_FRONTEND=noninteractive
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
