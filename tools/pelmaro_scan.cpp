@@ -1,6 +1,12 @@
 // pelmaro-scan: the scanner's core on the command line, for scripts and
 // machines without a display.
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDERR_FILENO 2
+#else
 #include <unistd.h>
+#endif
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -8,6 +14,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "native_path.h"
 #include "scan_ops.h"
 
 namespace {
@@ -53,31 +60,70 @@ QString escaped(const QString& s) {
   return out;
 }
 
+// The path goes out as the system's own bytes, so a name that is not UTF-8
+// can be passed on to another program as it came in.
 void printLines(const QList<pelmaro::ScanOutcome>& outcomes) {
   for (const auto& o : outcomes) {
-    QString line = escaped(o.path()) + QLatin1Char('\t');
+    QByteArray line = ambrel::nativePath(escaped(o.path())) + '\t';
     if (o.isSuccess()) {
-      line += pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text());
+      line +=
+          (pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text())).toUtf8();
     } else {
-      line += escaped(*o.error()) + QLatin1Char('\t');
+      line += (escaped(*o.error()) + QLatin1Char('\t')).toUtf8();
     }
-    line += QLatin1Char('\n');
-    std::fputs(line.toUtf8().constData(), stdout);
+    line += '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
   }
 }
 
-void printJson(const QList<pelmaro::ScanOutcome>& outcomes) {
-  auto all = nlohmann::ordered_json::array();
-  for (const auto& o : outcomes) {
-    nlohmann::ordered_json item;
-    item["path"] = o.path().toStdString();
-    if (o.text()) item["text"] = o.text()->toStdString();
-    if (o.kind()) item["kind"] = pelmaro::qrContentKindName(*o.kind()).toStdString();
-    if (o.error()) item["error"] = o.error()->toStdString();
-    all.push_back(std::move(item));
+// A JSON string for a path. A byte that is not UTF-8 (kept as a lone
+// surrogate) becomes a \udcXX escape, which JSON's grammar allows and which
+// decoders such as Python's give back as the same byte.
+std::string jsonPath(const QString& path) {
+  std::string out = "\"";
+  qsizetype runStart = 0;
+  const auto flush = [&](qsizetype end) {
+    const std::string run =
+        nlohmann::json(QStringView(path).mid(runStart, end - runStart).toString().toStdString())
+            .dump();
+    out += run.substr(1, run.size() - 2);
+  };
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    const QChar c = path[i];
+    if (c.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (!c.isSurrogate()) continue;
+    flush(i);
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", c.unicode());
+    out += escape;
+    runStart = i + 1;
   }
-  // Paths from the file system may hold bytes that are not UTF-8.
-  const std::string text = all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  flush(path.size());
+  return out + "\"";
+}
+
+void printJson(const QList<pelmaro::ScanOutcome>& outcomes) {
+  // Laid out as nlohmann's two-space dump would; the path is written apart
+  // because its kept bytes have no UTF-8 form.
+  std::string text = outcomes.isEmpty() ? "[]" : "[";
+  for (qsizetype i = 0; i < outcomes.size(); ++i) {
+    const auto& o = outcomes[i];
+    text += i == 0 ? "\n" : ",\n";
+    text += "  {\n    \"path\": " + jsonPath(o.path());
+    const auto field = [&text](const char* name, const QString& value) {
+      text += ",\n    \"" + std::string(name) + "\": " +
+              nlohmann::json(value.toStdString())
+                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    if (o.text()) field("text", *o.text());
+    if (o.kind()) field("kind", pelmaro::qrContentKindName(*o.kind()));
+    if (o.error()) field("error", *o.error());
+    text += "\n  }";
+  }
+  if (!outcomes.isEmpty()) text += "\n]";
   std::fputs(text.c_str(), stdout);
   std::fputc('\n', stdout);
 }
@@ -111,7 +157,14 @@ int main(int argc, char** argv) {
   bool json = false;
   bool optionsEnded = false;
   QStringList files;
-  const QStringList args = app.arguments().mid(1);
+  // The arguments as the system gave them: Qt's own list loses the bytes of
+  // names that are not UTF-8.
+#ifdef _WIN32
+  const QStringList args = app.arguments().mid(1);  // from the UTF-16 command line
+#else
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args.append(ambrel::pathFromNative(argv[i]));
+#endif
   for (const QString& arg : args) {
     if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
       if (arg == QLatin1String("--json")) {

@@ -4,7 +4,9 @@
 #include <QPromise>
 #include <QQmlComponent>
 #include <QUrl>
+
 #include <stdexcept>
+#include "native_path.h"
 
 namespace pelmaro_host {
 
@@ -61,7 +63,7 @@ DialogWatcher::DialogWatcher(QObject* dialog) : QObject(dialog), dialog_(dialog)
 void DialogWatcher::accept() {
   QStringList paths;
   for (const QUrl& url : dialog_->property("selectedFiles").value<QList<QUrl>>()) {
-    paths.append(url.toLocalFile());
+    paths.append(ambrel::pathFromLocalUrl(url));
   }
   finish(paths);
 }

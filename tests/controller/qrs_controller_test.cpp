@@ -12,6 +12,7 @@
 
 #include "app_providers.h"
 #include "json_settings_service.h"
+#include "native_path.h"
 #include "provider_container.h"
 #include "qrs_controller.h"
 
@@ -137,6 +138,20 @@ TEST(QrsControllerFiles, AFailedStoreIsReportedOncePerRunOfFailures) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return reported.count() == 2; }, 5000));
   EXPECT_TRUE(f.qrs().state().files().isEmpty());
 }
+
+#ifndef _WIN32
+// A JSON string cannot hold a byte that is not UTF-8; such a name is stored
+// by its bytes and comes back identical.
+TEST(QrsControllerFiles, NamesThatAreNotUtf8AreStoredByTheirBytes) {
+  Fixture f;
+  const QString odd = ambrel::pathFromNative("/p/caf\xE9.png");
+  f.qrs().addFiles({"/p/a.png", odd});
+  EXPECT_EQ(*f.settings->files(), R"(["/p/a.png",{"native":"L3AvY2Fm6S5wbmc="}])");
+  EXPECT_EQ(QrsController::decodeFiles(f.settings->files()), f.qrs().state().files());
+  EXPECT_EQ(QrsController::decodeFiles(R"([{"native":""},{"other":"x"},{"native":5},"b.png"])"),
+            QStringList{"b.png"});
+}
+#endif
 
 TEST(QrsControllerFiles, StoresWindowsPathsEscapedAndNonAsciiAsItIs) {
   Fixture f;

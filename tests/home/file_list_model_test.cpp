@@ -39,7 +39,7 @@ TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
   EXPECT_EQ(removed.count(), 1);
   EXPECT_EQ(model.data(model.index(1), FileListModel::PathRole), "/c/three.png");
 
-  qrs.addFiles({"/A/ONE.PNG"});  // nothing new: no rows move
+  qrs.addFiles({"/a/./one.png"});  // the same file again: no rows move
   EXPECT_EQ(inserted.count(), 2);
   EXPECT_EQ(reset.count(), 0);
 

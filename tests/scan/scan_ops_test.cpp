@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 #include "fixture_path.h"
 
 #include <QCoreApplication>
@@ -62,6 +64,7 @@ TEST(ScanOps, FileRemovedAfterListingIsMissing) {
   EXPECT_EQ(*scanOnEventLoop(paths).at(0).error(), "missing");
 }
 
+#ifndef _WIN32
 // A file that exists but cannot be opened gives the system's message, not
 // "missing". Root reads any file, so as root the scan runs in pelmaro-scan
 // under an unprivileged user.
@@ -93,5 +96,6 @@ TEST(ScanOps, UnreadableFileGivesTheSystemsMessage) {
   EXPECT_NE(error, "missing");
   EXPECT_TRUE(error.contains("Permission denied", Qt::CaseInsensitive)) << error.toStdString();
 }
+#endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_providers.h"
+#include "native_path.h"
 #include "provider_container.h"
 #include "scan_ops.h"
 
@@ -35,6 +36,33 @@ QString identityOf(const QString& path) {
 #endif
 }
 
+// A name that is not Unicode text (bytes that are not UTF-8 on Linux, an
+// unpaired surrogate on Windows) would lose those units as a JSON string; it
+// is stored as {"native": base64 of the system's own form} instead.
+nlohmann::json storedFormOf(const QString& path) {
+  if (!ambrel::hasLoneSurrogates(path)) return path.toStdString();
+#ifdef _WIN32
+  const QByteArray bytes(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+#else
+  const QByteArray bytes = ambrel::nativePath(path);
+#endif
+  return {{"native", bytes.toBase64().toStdString()}};
+}
+
+std::optional<QString> nativeFormOf(const nlohmann::json& item) {
+  if (!item.is_object()) return std::nullopt;
+  const auto native = item.find("native");
+  if (native == item.end() || !native->is_string()) return std::nullopt;
+  const QByteArray bytes =
+      QByteArray::fromBase64(QByteArray::fromStdString(native->get<std::string>()));
+  if (bytes.isEmpty()) return std::nullopt;
+#ifdef _WIN32
+  return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
+#else
+  return ambrel::pathFromNative(bytes);
+#endif
+}
+
 }  // namespace
 
 const ambrel::Provider<QrsController> qrsProvider{
@@ -52,14 +80,18 @@ QStringList QrsController::decodeFiles(const std::optional<QString>& stored) {
   QStringList files;
   if (!parsed.is_array()) return files;
   for (const auto& item : parsed) {
-    if (item.is_string()) files.append(QString::fromStdString(item.get<std::string>()));
+    if (item.is_string()) {
+      files.append(QString::fromStdString(item.get<std::string>()));
+    } else if (auto native = nativeFormOf(item)) {
+      files.append(*native);
+    }
   }
   return files;
 }
 
 QString QrsController::encodeFiles(const QStringList& files) {
   auto array = nlohmann::json::array();
-  for (const QString& f : files) array.push_back(f.toStdString());
+  for (const QString& f : files) array.push_back(storedFormOf(f));
   return QString::fromStdString(
       array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

@@ -2,8 +2,10 @@
 
 #include <QClipboard>
 #include <QFileInfo>
+
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include "native_path.h"
 
 #include "ambrel_context.h"
 #include "app_strings_object.h"
@@ -77,9 +79,8 @@ void HomeScreen::addDropped(const QList<QUrl>& urls) {
   if (controller_.busy()) return;
   QStringList paths;
   for (const QUrl& url : urls) {
-    if (!url.isLocalFile()) continue;
-    const QString path = url.toLocalFile();
-    if (QFileInfo(path).isFile()) paths.append(path);
+    const QString path = ambrel::pathFromLocalUrl(url);
+    if (!path.isEmpty() && ambrel::isExistingFile(path)) paths.append(path);
   }
   if (!paths.isEmpty()) controller_.addFiles(paths);
 }
