@@ -192,6 +192,33 @@ TEST_F(AppsTheme, ReadsTheDwordAndNothingElse) {
   EXPECT_EQ(applyTitleBarTheme(nullptr), std::nullopt);
 }
 
+// What the title bar was asked to become, and what Windows answers.
+struct AttributeCall {
+  static inline DWORD attribute = 0;
+  static inline BOOL value = -1;
+  static inline HRESULT answer = S_OK;
+  static HRESULT WINAPI set(HWND, DWORD which, LPCVOID data, DWORD size) {
+    attribute = which;
+    value = size == sizeof(BOOL) ? *static_cast<const BOOL*>(data) : -1;
+    return answer;
+  }
+};
+
+TEST_F(AppsTheme, TitleBarFollowsTheSettingAndARefusalIsReported) {
+  set(REG_DWORD, 0);
+  AttributeCall::answer = S_OK;
+  EXPECT_EQ(applyTitleBarTheme(nullptr, &AttributeCall::set), std::nullopt);
+  EXPECT_EQ(AttributeCall::attribute, 20u);  // DWMWA_USE_IMMERSIVE_DARK_MODE
+  EXPECT_EQ(AttributeCall::value, TRUE);
+
+  set(REG_DWORD, 1);
+  AttributeCall::answer = E_INVALIDARG;  // a Windows that does not know the attribute
+  const auto error = applyTitleBarTheme(nullptr, &AttributeCall::set);
+  EXPECT_EQ(AttributeCall::value, FALSE);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->message.find("light"), std::string::npos) << error->message;
+}
+
 TEST(ThemeChangeMessage, ColourisationOrTheImmersiveColourSetting) {
   const wchar_t* immersive = L"ImmersiveColorSet";
   const wchar_t* other = L"intl";

@@ -23,12 +23,13 @@ bool isThemeChangeMessage(UINT message, LPARAM lParam) {
          std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"ImmersiveColorSet";
 }
 
-std::optional<OsError> applyTitleBarTheme(HWND window) {
+std::optional<OsError> applyTitleBarTheme(HWND window, SetWindowAttribute set) {
+  if (set == nullptr) set = DwmSetWindowAttribute;
   const std::optional<bool> light = appsUseLightTheme();
   if (!light) return std::nullopt;
   const BOOL dark = *light ? FALSE : TRUE;
   constexpr DWORD kUseImmersiveDarkMode = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
-  const HRESULT result = DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &dark, sizeof(dark));
+  const HRESULT result = set(window, kUseImmersiveDarkMode, &dark, sizeof(dark));
   if (SUCCEEDED(result)) return std::nullopt;
   return OsError{"cannot set the title bar to " + std::string(dark ? "dark" : "light") + ": " +
                  systemErrorText(static_cast<unsigned long>(result))};

@@ -16,10 +16,13 @@ std::optional<bool> appsUseLightTheme();
 // changed: a colourisation change, or a setting change of "ImmersiveColorSet".
 bool isThemeChangeMessage(UINT message, LPARAM lParam);
 
-// Gives the window's title bar the dark or light look of the apps' setting.
+using SetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+// Gives the window's title bar the dark or light look of the apps' setting
+// through `set` (DwmSetWindowAttribute unless a test stands in for it).
 // Nothing to do when the setting cannot be read; an error when Windows
 // refused the attribute (before Windows 10 20H1 it does not know it).
-std::optional<OsError> applyTitleBarTheme(HWND window);
+std::optional<OsError> applyTitleBarTheme(HWND window, SetWindowAttribute set = nullptr);
 
 }  // namespace ambrel::os
 #endif
