@@ -17,3 +17,16 @@ if(PELMARO_SANITIZE AND NOT MSVC)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# libFuzzer targets in fuzz/. Every object gets coverage instrumentation and the
+# sanitizers, so the fuzzer sees the branches of the code under test and not
+# only those of the harness; only the harnesses link libFuzzer's main.
+option(PELMARO_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+if(PELMARO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PELMARO_FUZZ needs clang (libFuzzer); configure with CMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
