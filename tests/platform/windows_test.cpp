@@ -18,12 +18,8 @@
 namespace ambrel::os {
 namespace {
 
+using testing::readAll;
 using testing::TestFolder;
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(Utf16, ToUtf8AndBackAndUnpairedSurrogatesGiveNothing) {
   EXPECT_EQ(toUtf8(static_cast<const wchar_t*>(nullptr)), "");

@@ -3,9 +3,6 @@
 
 #include "text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 // After windows.h, which declares what shellapi.h builds on.
 #include <shellapi.h>

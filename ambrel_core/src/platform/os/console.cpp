@@ -1,9 +1,6 @@
 #ifdef _WIN32
 #include "console.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 // After windows.h.
 #include <io.h>

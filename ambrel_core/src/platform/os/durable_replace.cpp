@@ -5,9 +5,6 @@
 #ifdef _WIN32
 #include "text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #else
 #include <fcntl.h>

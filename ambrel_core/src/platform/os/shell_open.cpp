@@ -3,9 +3,6 @@
 #ifdef _WIN32
 #include "text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #endif
 

@@ -1,9 +1,6 @@
 #ifdef _WIN32
 #include "user_locale.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <array>
