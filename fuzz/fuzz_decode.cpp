@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <QtEndian>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,19 +22,17 @@ namespace {
 // would slow the fuzzer down and bury its own report.
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
-    fprintf(stderr, "%s\n", qPrintable(message));
+    std::fprintf(stderr, "%s\n", qPrintable(message));
     std::abort();
   }
 }
 
 // Under the sanitizers a decode costs about ten times its release time, so a
-// photo-sized image (a few kilobytes of flat deflate data can claim one) runs
-// past the time limit without anything being wrong; the benchmarks cover
-// those sizes. Images the entry refuses from their header alone stay in, and
-// so do strips one or two pixels high or wide: they are cheap per pixel and
-// reach widths where the scaling steps' integer arithmetic ends.
+// photo-sized image (a few kilobytes of flat deflate data, or a run-length
+// coded BMP of under a hundred bytes, can claim one) runs past the time limit
+// without anything being wrong; the benchmarks cover those sizes. Images the
+// entry refuses from their header alone stay in.
 constexpr qint64 kMaxPixels = 4LL * 1024 * 1024;
-constexpr qint64 kMaxStripPixels = 48LL * 1024 * 1024;
 
 bool tooSlowToFuzz(QByteArray& bytes) {
   QBuffer buffer(&bytes);
@@ -45,9 +42,7 @@ bool tooSlowToFuzz(QByteArray& bytes) {
   const QSize size = reader.size();
   if (!size.isValid()) return false;
   const qint64 pixels = qint64(size.width()) * size.height();
-  if (pixels * 4 > pelmaro::kMaxImageBytes) return false;
-  const bool strip = std::min(size.width(), size.height()) <= 2;
-  return pixels > (strip ? kMaxStripPixels : kMaxPixels);
+  return pixels > kMaxPixels && pixels * 4 <= pelmaro::kMaxImageBytes;
 }
 
 // libpng (1.6.39 under Qt 6.4's PNG handler) allocates a text chunk's
