@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "luminance.h"
@@ -14,6 +16,9 @@ namespace pelmaro {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+
+// The reader's binarized bitmap holds a byte per pixel beside the grey levels.
+constexpr qint64 kReaderBytesPerPixel = 1;
 
 bool isValidUtf8(const QByteArray& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -44,6 +49,61 @@ QString tooLargeMessage(QSize size) {
 
 bool tooLarge(QSize size) {
   return size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxImageBytes;
+}
+
+QString fileTooLargeMessage(qint64 bytes) {
+  return QStringLiteral("The file is too large to read as an image (%1 MB, more than %2 MB)")
+      .arg(bytes / (1024 * 1024))
+      .arg(kMaxFileBytes / (1024 * 1024));
+}
+
+// Qt's GIF reader reports the first frame's size, yet paints the frame on a
+// canvas as large as the file's logical screen, which four bytes of the
+// header can make 65535 pixels square.
+QSize gifCanvas(const QByteArray& head) {
+  if (head.size() < 10 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a"))) return {};
+  const auto* b = reinterpret_cast<const uchar*>(head.constData());
+  return {b[6] | b[7] << 8, b[8] | b[9] << 8};
+}
+
+// The size the decoded image will have, as far as the header tells.
+QSize headerSize(QImageReader& reader, const QByteArray& head) {
+  const QSize frame = reader.size();
+  const QSize canvas = gifCanvas(head);
+  if (!canvas.isValid()) return frame;
+  return frame.isValid() ? frame.expandedTo(canvas) : canvas;
+}
+
+struct DecodedImage {
+  QImage image;
+  MemoryBudget::Lease lease;  // held until the result is known
+};
+
+// Reads the image through the device; nothing when no format recognises the
+// content or the decoder yields no image.
+std::optional<DecodedImage> readImage(QIODevice& device, MemoryBudget* budget) {
+  raiseAllocationLimit();
+  if (!device.isSequential() && device.size() > kMaxFileBytes) {
+    throw std::runtime_error(fileTooLargeMessage(device.size()).toStdString());
+  }
+  const QByteArray head = device.peek(10);
+  QImageReader reader(&device);
+  reader.setDecideFormatFromContent(true);
+  const QSize size = headerSize(reader, head);
+  if (tooLarge(size)) throw std::runtime_error(tooLargeMessage(size).toStdString());
+
+  DecodedImage decoded;
+  if (budget) decoded.lease = budget->acquire(decodeCost(size, reader.imageFormat()));
+  if (!reader.read(&decoded.image) || decoded.image.isNull()) return std::nullopt;
+  // A reader whose header said less than it made: count what is really held.
+  decoded.lease.extendTo(decodeCost(decoded.image.size(), decoded.image.format()));
+  return decoded;
+}
+
+QrDecodeResult decodeDecoded(DecodedImage decoded) {
+  Luminance luminance = luminanceOf(decoded.image);
+  decoded.image = QImage();  // the pixels are not needed once they are grey levels
+  return decodeLuminance(std::move(luminance));
 }
 
 }  // namespace
@@ -90,28 +150,49 @@ QrDecodeResult decodeLuminance(Luminance luminance) {
                            luminance.width};
   QrDecodeResult plain = readPlainQr(view);
   if (plain.found()) return plain;
+  if (qint64(luminance.width) * luminance.height > kRescueMaxPixels) {
+    // The full-size grey levels are let go here; the rescue never sees them.
+    luminance = shrunkToFit(luminance, kRescueMaxPixels);
+  }
   return rescueQr(luminance).result;
 }
 
 QrDecodeResult decodeQrImage(const QImage& image) { return decodeLuminance(luminanceOf(image)); }
 
+qint64 decodeCost(QSize size, QImage::Format format) {
+  // A header without a usable size is counted as the largest image there is.
+  const bool known = size.isValid() && !size.isEmpty();
+  const QSize image = known ? size : QSize(16384, static_cast<int>(kMaxImageBytes / 4 / 16384));
+  const int bits =
+      known && format != QImage::Format_Invalid ? QImage::toPixelFormat(format).bitsPerPixel() : 32;
+  const qint64 grey = qint64(image.width()) * image.height();
+  const qint64 decoded = grey * bits / 8;
+  const QSize rescued = fittedSize(image, kRescueMaxPixels);
+  const qint64 shrunk = rescued == image ? 0 : qint64(rescued.width()) * rescued.height();
+  // Each phase lets go of what the one before needed, so the peak is the
+  // largest of them: the decoded pixels beside their grey copy; the plain
+  // attempts; the shrunken copy made beside the grey levels; the rescue.
+  const qint64 peak = std::max({decoded + grey, grey * (1 + kReaderBytesPerPixel), grey + shrunk,
+                                rescueCost(rescued.width(), rescued.height())});
+  return peak + peak / 8;  // the allocator's own overhead and rounding
+}
+
+QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget) {
+  std::optional<DecodedImage> decoded = readImage(device, budget);
+  if (!decoded) return QrDecodeResult::notAnImage();
+  return decodeDecoded(std::move(*decoded));
+}
+
 QrDecodeResult decodeQrBytes(QByteArray bytes) {
-  raiseAllocationLimit();
-  QImage image;
+  std::optional<DecodedImage> decoded;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (tooLarge(size)) throw std::runtime_error(tooLargeMessage(size).toStdString());
-    if (!reader.read(&image)) return QrDecodeResult::notAnImage();
+    decoded = readImage(buffer, nullptr);
   }
   bytes = QByteArray();  // the encoded file is not needed once it is pixels
-  if (image.isNull()) return QrDecodeResult::notAnImage();
-  Luminance luminance = luminanceOf(image);
-  image = QImage();  // nor the pixels once they are grey levels
-  return decodeLuminance(std::move(luminance));
+  if (!decoded) return QrDecodeResult::notAnImage();
+  return decodeDecoded(std::move(*decoded));
 }
 
 }  // namespace pelmaro

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <functional>
 #include <optional>
 
 #include "luminance.h"
+#include "memory_budget.h"
 #include "qr_decode_result.h"
 #include "qr_reader.h"
 
@@ -16,16 +18,40 @@ namespace pelmaro {
 // file that claims enormous dimensions from exhausting memory.
 inline constexpr qint64 kMaxImageBytes = 512LL * 1024 * 1024;
 
-// Turns a file's bytes into a decode result. Throws std::runtime_error when the
-// image decoder fails in a way that deserves its own message (an image too
-// large to decode).
+// The largest file opened as an image. The pixel limit above caps what an
+// uncompressed file can usefully hold: the bulkiest layout Qt reads within it,
+// 16-bit RGB PNM, stores those 134 megapixels in about 800 MB, and every other
+// format in less. A larger file is a disk image, a video or a file made to
+// exhaust memory, and is refused before a byte of it is read.
+inline constexpr qint64 kMaxFileBytes = 1024LL * 1024 * 1024;
+
+// Above this many pixels the rescue steps work on a shrunken copy: 24
+// megapixels is the full size of a common camera (6000 x 4000), and the
+// steps' cost grows with the pixels while a code that only they can read is
+// rarely so small within a larger image.
+inline constexpr qint64 kRescueMaxPixels = 24LL * 1000 * 1000;
+
+// What decoding an image of this size and pixel layout holds in memory at its
+// peak: the decoded pixels beside their grey copy, then the grey copy with
+// the reader's working set, then the rescue steps' copies.
+qint64 decodeCost(QSize size, QImage::Format format);
+
+// Turns an image file into a decode result, reading it through `device`:
+// the format is found from the content and the size from the header before
+// any pixel is decoded. With a budget, the image's share is taken from it
+// before decoding and held until the result is known. Throws
+// std::runtime_error when the file or the image is too large to decode.
+QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget = nullptr);
+
+// The same for a file's bytes already in memory.
 QrDecodeResult decodeQrBytes(QByteArray bytes);
 
 // Reads the first QR code of a decoded image.
 QrDecodeResult decodeQrImage(const QImage& image);
 
 // Reads the first QR code of an image's luminance: the two plain attempts and,
-// only when they read nothing, the rescue steps.
+// only when they read nothing, the rescue steps (on a shrunken copy for an
+// image above kRescueMaxPixels).
 QrDecodeResult decodeLuminance(Luminance luminance);
 
 // The two plain attempts alone, settled into a result.

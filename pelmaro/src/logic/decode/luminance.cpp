@@ -1,6 +1,7 @@
 #include "luminance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pelmaro {
@@ -93,6 +94,82 @@ Luminance luminanceOf(const QImage& image) {
       break;
     default:
       fromOtherLayout(image, out);
+  }
+  return out;
+}
+
+QSize fittedSize(QSize size, qint64 maxPixels) {
+  const qint64 pixels = qint64(size.width()) * size.height();
+  if (pixels <= maxPixels || pixels <= 0) return size;
+  const qint64 fit = std::max<qint64>(maxPixels, 1);
+  const double scale = std::sqrt(double(fit) / double(pixels));
+  int width = std::clamp(static_cast<int>(size.width() * scale), 1, size.width());
+  int height = std::clamp(static_cast<int>(size.height() * scale), 1, size.height());
+  // A strip one pixel across keeps that pixel and loses length instead.
+  if (width == 1) height = static_cast<int>(std::min<qint64>(size.height(), fit));
+  if (height == 1) width = static_cast<int>(std::min<qint64>(size.width(), fit));
+  return {width, height};
+}
+
+Luminance shrunkToFit(const Luminance& in, qint64 maxPixels) {
+  const QSize fitted = fittedSize(QSize(in.width, in.height), maxPixels);
+  if (fitted == QSize(in.width, in.height)) return in;
+  Luminance out;
+  out.width = fitted.width();
+  out.height = fitted.height();
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+
+  // Measured in units where an old pixel is out.width wide and a new one
+  // in.width, every overlap is a whole number, so each new pixel is an exact
+  // weighted mean whose weights add up to in.width * in.height. An old pixel
+  // is never wider than a new one, so it spills over into one neighbour at
+  // most; the same holds for rows. One row of column sums and one of running
+  // totals are all the extra memory needed.
+  const auto w = static_cast<std::uint64_t>(in.width);
+  const auto h = static_cast<std::uint64_t>(in.height);
+  const auto newW = static_cast<std::uint64_t>(out.width);
+  const auto newH = static_cast<std::uint64_t>(out.height);
+  std::vector<std::uint64_t> across(out.width);
+  std::vector<std::uint64_t> totals(out.width);
+  int outRow = 0;
+  const auto finishRow = [&] {
+    std::uint8_t* dst = out.pixels.data() + static_cast<std::size_t>(outRow) * out.width;
+    const std::uint64_t weight = w * h;
+    for (int x = 0; x < out.width; ++x) {
+      dst[x] = static_cast<std::uint8_t>((totals[x] + weight / 2) / weight);
+    }
+    std::fill(totals.begin(), totals.end(), 0);
+    ++outRow;
+  };
+  const auto addRow = [&](std::uint64_t share) {
+    for (int x = 0; x < out.width; ++x) totals[x] += across[x] * share;
+  };
+
+  for (int y = 0; y < in.height; ++y) {
+    std::fill(across.begin(), across.end(), 0);
+    const std::uint8_t* row = in.pixels.data() + static_cast<std::size_t>(y) * in.width;
+    for (std::uint64_t x = 0; x < w; ++x) {
+      const std::uint64_t start = x * newW;
+      const std::uint64_t column = start / w;
+      const std::uint64_t boundary = (column + 1) * w;
+      const std::uint64_t end = start + newW;
+      if (end <= boundary) {
+        across[column] += row[x] * newW;
+      } else {
+        across[column] += row[x] * (boundary - start);
+        across[column + 1] += row[x] * (end - boundary);
+      }
+    }
+    const std::uint64_t start = static_cast<std::uint64_t>(y) * newH;
+    const std::uint64_t boundary = (static_cast<std::uint64_t>(outRow) + 1) * h;
+    const std::uint64_t end = start + newH;
+    if (end < boundary) {
+      addRow(newH);
+    } else {
+      addRow(boundary - start);
+      finishRow();
+      if (end > boundary) addRow(end - boundary);
+    }
   }
   return out;
 }

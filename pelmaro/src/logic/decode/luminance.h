@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <vector>
 
@@ -16,5 +17,13 @@ struct Luminance {
 };
 
 Luminance luminanceOf(const QImage& image);
+
+// The luminance shrunk to at most `maxPixels` pixels, keeping its aspect:
+// each new pixel is the mean of the area of the old ones it covers. Returns a
+// copy of the same size when it already fits.
+Luminance shrunkToFit(const Luminance& luminance, qint64 maxPixels);
+
+// The size shrunkToFit gives an image of `size`.
+QSize fittedSize(QSize size, qint64 maxPixels);
 
 }  // namespace pelmaro

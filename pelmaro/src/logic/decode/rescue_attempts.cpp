@@ -15,6 +15,13 @@ namespace {
 // on large ones it would cost far more than it finds.
 constexpr int kUpscaleMaxSide = 1600;
 
+// Peak bytes per pixel of the luminance while the steps run, measured as
+// resident size. Qt scales a grey image smoothly only after converting it to
+// 32 bits, so twice the size costs the source and the result in that form;
+// otherwise the shrunk copy in that form and the reader's search dominate.
+constexpr qint64 kUpscaledBytesPerPixel = 26;
+constexpr qint64 kRescueBytesPerPixel = 8;
+
 // A grey-level spread below this is what the local binarizer takes for a flat
 // area; only then is stretching worth a pass.
 constexpr int kFaintSpread = 96;
@@ -142,6 +149,12 @@ std::string_view rescueStepName(RescueStep step) {
       return "stretched";
   }
   return "unknown";
+}
+
+qint64 rescueCost(int width, int height) {
+  const qint64 pixels = qint64(width) * height;
+  const bool upscaled = std::max(width, height) <= kUpscaleMaxSide;
+  return pixels * (upscaled ? kUpscaledBytesPerPixel : kRescueBytesPerPixel);
 }
 
 RescueRead rescueQr(Luminance& lum) {

@@ -32,4 +32,8 @@ struct RescueRead {
 // full-size copy is ever made; afterwards its content is unspecified.
 RescueRead rescueQr(Luminance& luminance);
 
+// The bytes the rescue steps hold at their peak for a luminance of this size,
+// the luminance itself included.
+qint64 rescueCost(int width, int height);
+
 }  // namespace pelmaro

@@ -16,23 +16,33 @@
 
 #include "classify_qr.h"
 #include "decode_qr.h"
+#include "memory_budget.h"
 
 namespace pelmaro {
 namespace {
 
-QByteArray readWholeFile(const QString& path) {
+// The working memory that the images of one batch share. Two workers at the
+// pixel limit would need about twice this, so the largest images take turns,
+// while a core's worth of 24-megapixel photos still decode side by side.
+constexpr qint64 kBatchMemoryBytes = 1024LL * 1024 * 1024;
+
+// The image is read through the file, never copied whole into memory: its
+// header is all that is read before the budget allows the decode.
+QrDecodeResult decodeFile(const QString& path, MemoryBudget* budget) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
-  QByteArray bytes = file.readAll();
+  const QrDecodeResult result = decodeQrDevice(file, budget);
+  // A read that failed part way looks to the image decoder like a damaged
+  // file; the system's own message says more.
   if (file.error() != QFileDevice::NoError) {
     throw std::runtime_error(file.errorString().toStdString());
   }
-  return bytes;
+  return result;
 }
 
-ScanOutcome scanChecked(const QString& path) {
+ScanOutcome scanChecked(const QString& path, MemoryBudget* budget) {
   if (!QFileInfo(path).isFile()) return ScanOutcome::failure(path, ScanOutcome::kMissing);
-  const QrDecodeResult result = decodeQrBytes(readWholeFile(path));
+  const QrDecodeResult result = decodeFile(path, budget);
   if (!result.decodable()) return ScanOutcome::failure(path, ScanOutcome::kUnsupported);
   if (result.found()) {
     const QString& text = *result.text();
@@ -41,9 +51,22 @@ ScanOutcome scanChecked(const QString& path) {
   return ScanOutcome::failure(path, ScanOutcome::kNoQr);
 }
 
+ScanOutcome scanGuarded(const QString& path, MemoryBudget* budget) {
+  try {
+    return scanChecked(path, budget);
+  } catch (const std::bad_alloc&) {
+    return ScanOutcome::failure(path, QStringLiteral("Not enough memory to decode the image"));
+  } catch (const std::exception& e) {
+    return ScanOutcome::failure(path, QString::fromUtf8(e.what()));
+  } catch (...) {
+    return ScanOutcome::failure(path, QStringLiteral("Unknown error"));
+  }
+}
+
 // Scans the paths on up to one thread per core, each worker taking the next
 // unscanned index, so that at most that many images are held in memory at
-// once however long the batch. The calling thread is one of the workers.
+// once however long the batch, and no more of them together than the batch's
+// memory budget allows. The calling thread is one of the workers.
 QList<ScanOutcome> scanInParallel(const QStringList& paths,
                                   const std::function<void(int)>& reportDone) {
   const int count = static_cast<int>(paths.size());
@@ -51,9 +74,10 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths,
   std::atomic<int> next{0};
   std::mutex progress;
   int done = 0;
+  MemoryBudget budget(kBatchMemoryBytes);
   const auto work = [&] {
     for (int i = next++; i < count; i = next++) {
-      finished[static_cast<std::size_t>(i)] = ScanOps::scanOne(paths[i]);
+      finished[static_cast<std::size_t>(i)] = scanGuarded(paths[i], &budget);
       const std::lock_guard lock(progress);
       reportDone(++done);
     }
@@ -76,17 +100,7 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths,
 
 }  // namespace
 
-ScanOutcome ScanOps::scanOne(const QString& path) {
-  try {
-    return scanChecked(path);
-  } catch (const std::bad_alloc&) {
-    return ScanOutcome::failure(path, QStringLiteral("Not enough memory to decode the image"));
-  } catch (const std::exception& e) {
-    return ScanOutcome::failure(path, QString::fromUtf8(e.what()));
-  } catch (...) {
-    return ScanOutcome::failure(path, QStringLiteral("Unknown error"));
-  }
-}
+ScanOutcome ScanOps::scanOne(const QString& path) { return scanGuarded(path, nullptr); }
 
 QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths) {
   return QtConcurrent::run([paths = std::move(paths)](QPromise<QList<ScanOutcome>>& promise) {
