@@ -2,10 +2,14 @@
 
 #include "fixture_path.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -59,5 +63,34 @@ TEST(PelmaroScanCli, JsonLeavesOutAbsentFields) {
   EXPECT_EQ(failed.keys(), (QStringList{"error", "path"}));
   EXPECT_EQ(failed["error"].toString(), "noqr");
 }
+
+#ifndef _WIN32
+// File names are bytes on Linux. A name that is not UTF-8 must reach the file
+// and come back out as it went in: its own bytes in the text output, \udcXX
+// escapes in JSON. The shell's glob hands over the raw bytes.
+TEST(PelmaroScanCli, NamesThatAreNotUtf8AreReadAndPrintedFaithfully) {
+  QTemporaryDir dir;
+  const QByteArray name = "caf\xE9 \xFF.png";
+  ASSERT_TRUE(QFile::copy(fixture("hello.png"),
+                          QFile::decodeName(QFile::encodeName(dir.path()) + "/x.png")));
+  ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("x.png")).constData(),
+                     (QFile::encodeName(dir.path()) + "/" + name).constData()),
+            0);
+  for (const bool json : {false, true}) {
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start("sh", {"-c", json ? R"(exec "$0" --json ./*.png)" : R"(exec "$0" ./*.png)",
+                   QStringLiteral(PELMARO_SCAN_EXE)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray out = p.readAllStandardOutput();
+    if (json) {
+      EXPECT_TRUE(out.contains(R"("path": "./caf\udce9 \udcff.png")")) << out.constData();
+      EXPECT_TRUE(out.contains(R"("kind": "url")")) << out.constData();
+    } else {
+      EXPECT_EQ(out, "./" + name + "\turl\thttps://example.com/hello\n");
+    }
+  }
+}
+#endif
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "scan_ops.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
@@ -17,6 +16,7 @@
 #include "classify_qr.h"
 #include "decode_qr.h"
 #include "memory_budget.h"
+#include "native_path.h"
 
 namespace pelmaro {
 namespace {
@@ -29,8 +29,10 @@ constexpr qint64 kBatchMemoryBytes = 1024LL * 1024 * 1024;
 // The image is read through the file, never copied whole into memory: its
 // header is all that is read before the budget allows the decode.
 QrDecodeResult decodeFile(const QString& path, MemoryBudget* budget) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
+  QFile file;
+  if (const auto error = ambrel::openForReading(file, path)) {
+    throw std::runtime_error(error->toStdString());
+  }
   const QrDecodeResult result = decodeQrDevice(file, budget);
   // A read that failed part way looks to the image decoder like a damaged
   // file; the system's own message says more.
@@ -41,7 +43,7 @@ QrDecodeResult decodeFile(const QString& path, MemoryBudget* budget) {
 }
 
 ScanOutcome scanChecked(const QString& path, MemoryBudget* budget) {
-  if (!QFileInfo(path).isFile()) return ScanOutcome::failure(path, ScanOutcome::kMissing);
+  if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanOutcome::kMissing);
   const QrDecodeResult result = decodeFile(path, budget);
   if (!result.decodable()) return ScanOutcome::failure(path, ScanOutcome::kUnsupported);
   if (result.found()) {
