@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"transparent-black.png", nullptr, "noqr"}, FileCase{"blank.png", nullptr, "noqr"},
         FileCase{"note.txt", nullptr, "unsupported"},
         FileCase{"truncated.png", nullptr, "unsupported"},
-        FileCase{"huge.png", nullptr, "The image is too large to decode (100000 × 100000 pixels)"}),
+        FileCase{"huge.png", nullptr, "The image is too large to decode (100000 × 100000 pixels)"},
+        // The frame is one pixel; the logical screen it is painted on is what
+        // would be allocated.
+        FileCase{"screen-65535.gif", nullptr,
+                 "The image is too large to decode (65535 × 65535 pixels)"}),
     [](const auto& info) {
       std::string name = info.param.file;
       for (char& ch : name) {

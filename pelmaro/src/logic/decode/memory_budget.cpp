@@ -51,6 +51,11 @@ qint64 MemoryBudget::held() const {
   return held_;
 }
 
+int MemoryBudget::waiting() const {
+  const std::lock_guard lock(mutex_);
+  return static_cast<int>(nextTicket_ - serving_);
+}
+
 void MemoryBudget::release(qint64 bytes) {
   {
     const std::lock_guard lock(mutex_);

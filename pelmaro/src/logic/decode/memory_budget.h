@@ -50,6 +50,8 @@ class MemoryBudget {
 
   qint64 capacity() const { return capacity_; }
   qint64 held() const;
+  // How many asked for a lease and wait for it.
+  int waiting() const;
 
  private:
   void release(qint64 bytes);

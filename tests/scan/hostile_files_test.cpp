@@ -1,0 +1,188 @@
+// Files made to take the machine: a file far larger than any image, and small
+// files that decode to huge images. Each is scanned by pelmaro-scan in a child
+// process under hard limits on memory and CPU time, so a regression fails the
+// test instead of taking the test runner down with it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "fixture_path.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Under AddressSanitizer the child reserves terabytes of shadow memory and
+// runs several times slower: memory goes unlimited and unmeasured there, and
+// CPU time gets more room.
+constexpr int kCpuSeconds = kSanitized ? 300 : 30;
+
+struct ChildRun {
+  bool exited = false;  // ended by itself, not by a signal (SIGXCPU, SIGKILL)
+  int exitCode = -1;
+  int signal = 0;
+  qint64 peakMb = 0;  // the child's largest resident size
+  QList<QByteArray> lines;
+};
+
+// Runs pelmaro-scan on the files with its data segment capped at `dataMb` (0:
+// no cap) and its CPU time at kCpuSeconds. A child that runs past twice that
+// on the wall clock is killed.
+ChildRun runLimited(const QStringList& files, qint64 dataMb) {
+  std::vector<QByteArray> args{QByteArrayLiteral(PELMARO_SCAN_EXE)};
+  for (const QString& f : files) args.push_back(QFile::encodeName(f));
+  std::vector<char*> argv;
+  for (QByteArray& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    if (dataMb > 0) {
+      const rlimit data{rlim_t(dataMb) << 20, rlim_t(dataMb) << 20};
+      setrlimit(RLIMIT_DATA, &data);
+    }
+    const rlimit cpu{rlim_t(kCpuSeconds), rlim_t(kCpuSeconds + 5)};
+    setrlimit(RLIMIT_CPU, &cpu);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  ChildRun run;
+  QByteArray output;
+  const QDeadlineTimer deadline(std::chrono::seconds(2 * kCpuSeconds + 30));
+  for (;;) {
+    pollfd p{out[0], POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+    if (ready <= 0) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    char buffer[4096];
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, n);
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.exited = WIFEXITED(status);
+  run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  run.peakMb = usage.ru_maxrss / 1024;
+  run.lines = output.trimmed().split('\n');
+  return run;
+}
+
+// A file of a few gigabytes that takes no disk: its length is set, its
+// content never written.
+constexpr const char* kOversize = "oversize.png";
+
+struct HostileCase {
+  const char* name;
+  QStringList files;     // fixtures, or kOversize
+  QStringList outcomes;  // one per file: the kind or the error
+  qint64 peakMb;         // the most resident memory the whole run may take
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileFile : public testing::TestWithParam<HostileCase> {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    QFile big(dir_->filePath(kOversize));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(3LL << 30));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static QString pathOf(const QString& name) {
+    return name == QLatin1String(kOversize) ? dir_->filePath(name) : fixture(qPrintable(name));
+  }
+
+  static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* HostileFile::dir_ = nullptr;
+
+// The memory cap keeps a regression from taking the machine; the bound on the
+// peak is what the test holds the scanner to. The cap is twice the bound, and
+// a thread stack per worker more, so that a scanner that would need far more
+// still gets past the bound and is caught there: one that met the cap would
+// only see some allocations fail, which the reader takes as nothing read.
+TEST_P(HostileFile, EndsWithinItsLimitsAndItsOutcome) {
+  const auto& c = GetParam();
+  QStringList paths;
+  for (const QString& f : c.files) paths.append(pathOf(f));
+  const qint64 capMb = kSanitized ? 0 : 2 * c.peakMb + 16 * QThread::idealThreadCount();
+
+  const ChildRun run = runLimited(paths, capMb);
+
+  ASSERT_TRUE(run.exited) << "ended by signal " << run.signal;
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), paths.size());
+  for (int i = 0; i < paths.size(); ++i) {
+    const QList<QByteArray> fields = run.lines[i].split('\t');
+    ASSERT_GE(fields.size(), 2) << run.lines[i].constData();
+    EXPECT_EQ(QString::fromUtf8(fields[0]), paths[i]);
+    EXPECT_EQ(QString::fromUtf8(fields[1]), c.outcomes[i]) << c.files[i].toStdString();
+  }
+  if (!kSanitized) {
+    EXPECT_LE(run.peakMb, c.peakMb);
+  }
+}
+
+const QString kFileTooLarge =
+    "The file is too large to read as an image (3072 MB, more than 1024 MB)";
+
+// Bounds: the decoded image and its grey copy side by side is the least a
+// decode can hold (an 11000-pixel GIF canvas alone is 484 MB), plus about
+// 100 MB of room; the scanner took 800 to 900 MB for each before the rescue
+// worked on a shrunken copy, and a full copy of the oversize file before its
+// size was checked.
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileFile,
+    testing::Values(
+        HostileCase{"file_larger_than_any_image", {kOversize}, {kFileTooLarge}, 128},
+        HostileCase{"gif_whose_screen_is_11000_square", {"screen-11000.gif"}, {"noqr"}, 720},
+        HostileCase{"png_of_11500_square_in_30_kb", {"wide-11500.png"}, {"noqr"}, 448},
+        HostileCase{"bilevel_tiff_of_11000_square", {"bilevel-11000.tif"}, {"noqr"}, 448},
+        // Two such GIFs exceed the batch's budget together, so they take
+        // turns however many cores there are: the pair costs what one does.
+        HostileCase{"two_huge_gifs_in_one_batch",
+                    {"screen-11000.gif", "screen-11000.gif"},
+                    {"noqr", "noqr"},
+                    720}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
