@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the scanner's decode entry, as if they were the
-// content of an image file the user added.
+// content of an image file the user added, read the way the program reads
+// every file: through a device, with a batch's memory budget. (The bytes
+// entry reads through the same reader, only without a budget.)
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 
 #include "classify_qr.h"
 #include "decode_qr.h"
+#include "memory_budget.h"
 
 namespace {
 
@@ -39,7 +42,14 @@ bool tooSlowToFuzz(QByteArray& bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
+  QSize size = reader.size();
+  // Qt's GIF reader paints each frame on a canvas as large as the file's
+  // logical screen, which the frame size does not tell.
+  if (bytes.size() >= 10 && (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))) {
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const QSize canvas(b[6] | b[7] << 8, b[8] | b[9] << 8);
+    size = size.isValid() ? size.expandedTo(canvas) : canvas;
+  }
   if (!size.isValid()) return false;
   const qint64 pixels = qint64(size.width()) * size.height();
   return pixels > kMaxPixels && pixels * 4 <= pelmaro::kMaxImageBytes;
@@ -68,6 +78,9 @@ bool pngChunkFarPastEnd(const QByteArray& bytes) {
   return false;
 }
 
+// A batch's share of memory in the program.
+constexpr qint64 kBudgetBytes = 1024LL * 1024 * 1024;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -87,11 +100,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   // -1 keeps the input out of the corpus.
   if (pngChunkFarPastEnd(bytes) || tooSlowToFuzz(bytes)) return -1;
-  try {
-    const pelmaro::QrDecodeResult result = pelmaro::decodeQrBytes(std::move(bytes));
-    if (result.text()) (void)pelmaro::classifyQr(*result.text());
-  } catch (const std::runtime_error&) {
-    // The entry's documented refusal (an image too large to decode).
+  pelmaro::MemoryBudget budget(kBudgetBytes);
+  {
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    try {
+      const pelmaro::QrDecodeResult result = pelmaro::decodeQrDevice(file, &budget);
+      if (result.text()) (void)pelmaro::classifyQr(*result.text());
+    } catch (const std::runtime_error&) {
+      // The entry's documented refusal (a file or an image too large to decode).
+    }
+  }
+  // Every way out, a refusal included, gives the image's share back; a share
+  // kept would stall the rest of a batch.
+  if (budget.held() != 0) {
+    std::fprintf(stderr, "decode kept %lld bytes of the memory budget\n",
+                 static_cast<long long>(budget.held()));
+    std::abort();
   }
   return 0;
 }
