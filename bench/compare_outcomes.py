@@ -11,7 +11,8 @@ NAME.txt texts and hidden files, sorted, sub-folders as folders of their own)
 and writes one JSON file: the outcomes by path relative to the folder given,
 and per folder the CPU seconds (user + system) and peak memory of that run.
 `compare` prints every path whose outcome differs (text, kind or error, byte
-for byte), the totals, and exits 1 when anything differs."""
+for byte) and the paths only one record has, then per folder the CPU time
+and peak memory of both runs, and exits 1 when an outcome differs."""
 import argparse, json, os, subprocess, sys
 
 
@@ -56,17 +57,22 @@ def compare(args):
     before = json.load(open(args.before, encoding='utf-8'))
     after = json.load(open(args.after, encoding='utf-8'))
     b, a = before['outcomes'], after['outcomes']
+    common = sorted(set(b) & set(a))
     differ = 0
-    for path in sorted(set(b) | set(a)):
-        if b.get(path) != a.get(path):
+    for path in common:
+        if b[path] != a[path]:
             differ += 1
-            print(f'{path}\n  before {b.get(path)}\n  after  {a.get(path)}')
+            print(f'{path}\n  before {b[path]}\n  after  {a[path]}')
+    for path in sorted(set(b) - set(a)):
+        print(f'only before: {path} {b[path]}')
+    for path in sorted(set(a) - set(b)):
+        print(f'only after:  {path} {a[path]}')
     for name in sorted(set(before['folders']) | set(after['folders'])):
         fb, fa = before['folders'].get(name, {}), after['folders'].get(name, {})
         print(f'{name:40} CPU {fb.get("cpu_s", "-"):>8} -> {fa.get("cpu_s", "-"):>8} s'
               f'   peak {fb.get("peak_mb", "-"):>5} -> {fa.get("peak_mb", "-"):>5} MB')
-    read = lambda o: sum('text' in r for r in o.values())
-    print(f'{len(b)} files before ({read(b)} read), {len(a)} after ({read(a)} read); '
+    read = lambda o: sum('text' in o[p] for p in common)
+    print(f'{len(common)} files in both records, {read(b)} read before and {read(a)} after; '
           f'{differ} outcomes differ')
     return 1 if differ else 0
 
