@@ -21,9 +21,10 @@
 namespace pelmaro {
 namespace {
 
-// The working memory that the images of one batch share. Two workers at the
-// pixel limit would need about twice this, so the largest images take turns,
-// while a core's worth of 24-megapixel photos still decode side by side.
+// The working memory that the images of one batch share. An image at the
+// pixel limit needs about three quarters of it, so the largest images take
+// turns, while four 24-megapixel photos (about 210 MB each) still decode side
+// by side.
 constexpr qint64 kBatchMemoryBytes = 1024LL * 1024 * 1024;
 
 // The image is read through the file, never copied whole into memory: its
