@@ -3,6 +3,11 @@
 # sparse 3 GB file, small files that decode to huge images (the test
 # fixtures of that kind) and two of them in one batch.
 #
+# Last, a small image tiled with QR finder patterns, stopped after 30 s of CPU
+# time: zxing-cpp 1.4 pairs up every three patterns of like size and samples
+# each plausible set, so its cost grows with about the cube of the pattern
+# count, inside one call that nothing outside can stop.
+#
 # usage: bench/hostile_files.sh SCAN_EXE [FIXTURE_DIR]
 #   SCAN_EXE is a pelmaro-scan; FIXTURE_DIR (default build/fixtures) holds the
 #   generated fixtures (tests/fixtures/make_fixtures.sh).
@@ -19,6 +24,7 @@ measure() {
   /usr/bin/time -f '%e %U %S %M' "$scan" "$@" 2>"$work/time" >"$work/out" || true
   local outcomes
   outcomes=$(cut -f2 "$work/out" | paste -sd '|')
+  outcomes=${outcomes:-"(stopped, no outcome)"}
   awk -v name="$name" -v out="$outcomes" 'END {
     printf "%-24s wall %6.2f s  CPU %6.2f s  peak %6.0f MB  %s\n", name, $1, $2 + $3, $4 / 1024, out }' \
     "$work/time"
@@ -31,3 +37,23 @@ measure "1-bit PNG, 11500" "$fixtures/wide-11500.png"
 measure "bilevel TIFF, 11000" "$fixtures/bilevel-11000.tif"
 measure "two GIFs in one batch" "$fixtures/screen-11000.gif" "$fixtures/screen-11000.gif"
 measure "GIF and PNG together" "$fixtures/screen-11000.gif" "$fixtures/wide-11500.png"
+
+# A 500 x 500 grey PNG of about 600 bytes, tiled with finder patterns of
+# 2-pixel modules 16 pixels apart: still unbounded, see the note above.
+python3 - "$work/finders.png" <<'PY'
+import struct, sys, zlib
+side, tile = 500, ['1111111', '1000001', '1011101', '1011101', '1011101', '1000001', '1111111']
+rows = []
+for r in tile + ['0000000']:
+    line = bytes(0 if c == '1' else 255 for c in (r + '0') * (side // 8 + 1) for _ in range(2))
+    rows += [line[:side]] * 2
+raw = b''.join(b'\0' + rows[y % len(rows)] for y in range(side))
+chunk = lambda k, d: struct.pack('>I', len(d)) + k + d + struct.pack('>I', zlib.crc32(k + d))
+header = struct.pack('>IIBBBBB', side, side, 8, 0, 0, 0, 0)
+open(sys.argv[1], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                              chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+PY
+(
+  ulimit -t 30
+  measure "finder patterns, 500" "$work/finders.png"
+)
