@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,14 @@ ChildRun runLimited(const QStringList& files, qint64 dataMb) {
 // A file of a few gigabytes that takes no disk: its length is set, its
 // content never written.
 constexpr const char* kOversize = "oversize.png";
+// Things in the file system that are not image files under an image's name,
+// made for the suite: a FIFO nobody writes to, a link to /dev/zero, a link to
+// itself, a folder, and an image at the end of a path near PATH_MAX.
+constexpr const char* kFifo = "fifo.png";
+constexpr const char* kDevZero = "dev-zero.png";
+constexpr const char* kLinkLoop = "loop.png";
+constexpr const char* kFolder = "folder.png";
+constexpr const char* kLongPath = "long-path.png";
 
 struct HostileCase {
   const char* name;
@@ -121,19 +130,37 @@ class HostileFile : public testing::TestWithParam<HostileCase> {
     QFile big(dir_->filePath(kOversize));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(3LL << 30));
+    const QByteArray dir = QFile::encodeName(dir_->path());
+    ASSERT_EQ(mkfifo(dir + "/" + kFifo, 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", dir + "/" + kDevZero), 0);
+    ASSERT_EQ(symlink(kLinkLoop, dir + "/" + kLinkLoop), 0);
+    ASSERT_EQ(mkdir(dir + "/" + kFolder, 0700), 0);
+    QByteArray deep = dir;
+    while (deep.size() < 3800) {
+      deep += "/" + QByteArray(200, 'd');
+      ASSERT_EQ(mkdir(deep.constData(), 0700), 0) << deep.size();
+    }
+    ASSERT_TRUE(QFile::copy(fixture("hello.png"), QFile::decodeName(deep + "/" + kLongPath)));
+    longPath_ = QFile::decodeName(deep + "/" + kLongPath);
   }
   static void TearDownTestSuite() {
     delete dir_;
     dir_ = nullptr;
   }
   static QString pathOf(const QString& name) {
-    return name == QLatin1String(kOversize) ? dir_->filePath(name) : fixture(qPrintable(name));
+    if (name == QLatin1String(kLongPath)) return longPath_;
+    for (const char* made : {kOversize, kFifo, kDevZero, kLinkLoop, kFolder}) {
+      if (name == QLatin1String(made)) return dir_->filePath(name);
+    }
+    return fixture(qPrintable(name));
   }
 
   static QTemporaryDir* dir_;
+  static QString longPath_;
 };
 
 QTemporaryDir* HostileFile::dir_ = nullptr;
+QString HostileFile::longPath_;
 
 // The memory cap keeps a regression from taking the machine; the bound on the
 // peak is what the test holds the scanner to. The cap is twice the bound, and
@@ -174,6 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HostileFile,
     testing::Values(
         HostileCase{"file_larger_than_any_image", {kOversize}, {kFileTooLarge}, 128},
+        // None of these is a regular file: nothing is opened, nothing waits.
+        HostileCase{"fifo_link_to_dev_zero_link_loop_and_folder",
+                    {kFifo, kDevZero, kLinkLoop, kFolder},
+                    {"missing", "missing", "missing", "missing"},
+                    128},
+        HostileCase{"image_at_the_end_of_a_path_near_path_max", {kLongPath}, {"url"}, 128},
+        // Only the first frame or page is ever read.
+        HostileCase{"gif_of_10000_frames_and_tiff_of_5000_pages",
+                    {"frames-10000.gif", "pages-5000.tif"},
+                    {"noqr", "noqr"},
+                    128},
         HostileCase{"gif_whose_screen_is_11000_square", {"screen-11000.gif"}, {"noqr"}, 720},
         HostileCase{"png_of_11500_square_in_30_kb", {"wide-11500.png"}, {"noqr"}, 448},
         HostileCase{"bilevel_tiff_of_11000_square", {"bilevel-11000.tif"}, {"noqr"}, 448},
