@@ -61,8 +61,10 @@ for t in "${targets[@]}"; do
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$t]}" \
     -dict="fuzz/$t.dict" -artifact_prefix="$dir/artifacts/$t-" -print_final_stats=1 \
     >"$log" 2>&1 || rc=$?
-  # A report that did not end the run still counts.
-  if ((rc != 0)) || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log"; then
+  # A report that did not end the run still counts, and so does an input over
+  # 10 s that libFuzzer only noted as slow (as it can while replaying the corpus).
+  if ((rc != 0)) ||
+    grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|^Slowest unit:' "$log"; then
     tail -n 80 "$log"
     echo "fuzz: $t FAILED (exit $rc); reproducer in $dir/artifacts/" >&2
     failed+=("$t")
