@@ -78,7 +78,7 @@ TEST(ShellTest, ToggleCyclesWithIconTooltipAndAccessibleName) {
     if (&step != &cycle[0]) emitSignal(toggle, "clicked");
     EXPECT_EQ(frame.context().themeMode(), QLatin1String(step.mode));
     EXPECT_EQ(toggle->property("iconName").toString(), QLatin1String(step.icon));
-    EXPECT_EQ(frame.eval(toggle, QStringLiteral("ToolTip.text")).toString(),
+    EXPECT_EQ(frame.eval(toggle, QStringLiteral("toolTipText")).toString(),
               QLatin1String(step.tooltip));
     EXPECT_EQ(frame.eval(toggle, QStringLiteral("Accessible.name")).toString(),
               QLatin1String(step.tooltip));
@@ -108,11 +108,11 @@ TEST(ShellTest, IconButtonsAnnounceTheirTooltips) {
     SCOPED_TRACE(name);
     QObject* button = frame.find(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr);
-    const QString tooltip = frame.eval(button, QStringLiteral("ToolTip.text")).toString();
+    const QString tooltip = frame.eval(button, QStringLiteral("toolTipText")).toString();
     EXPECT_FALSE(tooltip.isEmpty());
     EXPECT_EQ(frame.eval(button, QStringLiteral("Accessible.name")).toString(), tooltip);
   }
-  EXPECT_EQ(frame.eval(frame.find(QStringLiteral("languageButton")), "ToolTip.text").toString(),
+  EXPECT_EQ(frame.eval(frame.find(QStringLiteral("languageButton")), "toolTipText").toString(),
             QStringLiteral("Interface language"));
   EXPECT_TRUE(frame.eval(frame.find(QStringLiteral("logo")), "Accessible.ignored").toBool());
 }
@@ -140,13 +140,13 @@ TEST(ShellTest, LanguageMenuListsEveryLanguageWithOneCheckMark) {
     EXPECT_EQ(item->property("implicitHeight").toReal(), 48.0);
     EXPECT_EQ(item->property("inForce").toBool(), i == 1) << i;
   }
-  EXPECT_EQ(frame.eval(frame.find(QStringLiteral("languageButton")), "ToolTip.text").toString(),
+  EXPECT_EQ(frame.eval(frame.find(QStringLiteral("languageButton")), "toolTipText").toString(),
             QStringLiteral("Язык интерфейса"));
 
   emitSignal(menuItem(menu, 14), "triggered");  // 日本語
   EXPECT_EQ(frame.context().localeCode(), QStringLiteral("ja"));
   for (int i = 0; i < 16; ++i) EXPECT_EQ(menuItem(menu, i)->property("inForce").toBool(), i == 14);
-  EXPECT_EQ(frame.eval(frame.find(QStringLiteral("themeToggle")), "ToolTip.text").toString(),
+  EXPECT_EQ(frame.eval(frame.find(QStringLiteral("themeToggle")), "toolTipText").toString(),
             QStringLiteral("ライトテーマに切り替え"));
   frame.flushSettings();
   EXPECT_TRUE(frame.settingsText().contains("\"locale\": \"ja\""));
@@ -167,7 +167,7 @@ TEST_P(FooterTest, ShowsTheTextAndOpensTheAddressOfTheLanguage) {
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(text(frame, "footerText"), QString::fromUtf8(GetParam().text));
   EXPECT_EQ(footer->property("url").toString(), QString::fromUtf8(GetParam().url));
-  EXPECT_EQ(frame.eval(footer, QStringLiteral("ToolTip.text")).toString(),
+  EXPECT_EQ(frame.eval(footer, QStringLiteral("toolTipText")).toString(),
             QString::fromUtf8(GetParam().url));
   EXPECT_EQ(footer->property("implicitHeight").toReal(), 30.0);
 }

@@ -12,6 +12,14 @@ Dialog {
 
     signal licencesRequested()
 
+    // Where the keyboard focus goes back to when the dialog closes, if the
+    // item that opened it has gone (a menu entry).
+    property alias focusFallback: focusReturn.fallback
+    readonly property AmbrelFocusReturn focusReturn: AmbrelFocusReturn {
+        id: focusReturn
+        popup: dialog
+    }
+
     // Read when the dialog opens, so a dialog opened after New Year shows the
     // new year.
     property string legalLine
@@ -27,8 +35,11 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // Takes the keyboard while open, so Escape closes it and Tab stays inside.
+    focus: true
     width: Math.min(420, parent ? parent.width - 48 : 420)
     padding: 24
+    font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
 
     onAboutToShow: legalLine = AmbrelContext.legalLine()
 
@@ -39,7 +50,9 @@ Dialog {
             objectName: "aboutName"
             text: AmbrelContext.title
             textFormat: Text.PlainText
-            font.pixelSize: 22
+            font.pixelSize: Math.round(22 * AmbrelStyle.textScale)
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: dialog.scheme.onSurface
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -56,7 +69,7 @@ Dialog {
             text: dialog.legalLine
             textFormat: Text.PlainText
             color: dialog.scheme.onSurfaceVariant
-            font.pixelSize: 12
+            font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.topMargin: 12
@@ -69,12 +82,23 @@ Dialog {
             color: dialog.scheme.primary
             font.underline: true
             Layout.topMargin: 18
+            activeFocusOnTab: true
+            function follow() { AmbrelContext.openUrl(AmbrelContext.aboutUrl) }
             Accessible.role: Accessible.Link
             Accessible.name: text
+            Accessible.focusable: true
+            Accessible.onPressAction: link.follow()
+            Keys.onReturnPressed: link.follow()
+            Keys.onEnterPressed: link.follow()
+            Keys.onSpacePressed: link.follow()
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: AmbrelContext.openUrl(AmbrelContext.aboutUrl)
+                onClicked: link.follow()
+            }
+            AmbrelFocusRing {
+                anchors.margins: -3
+                visible: link.activeFocus
             }
         }
         Label {
@@ -92,17 +116,30 @@ Dialog {
     footer: DialogButtonBox {
         alignment: Qt.AlignRight
         Button {
+            id: licencesButton
             objectName: "aboutLicences"
             text: AmbrelContext.viewLicencesLabel
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog.licencesRequested()
+            // Qt 6.4's controls ignore the accessibility press action by themselves.
+            Accessible.onPressAction: licencesButton.clicked()
+            AmbrelFocusRing {
+                anchors.margins: 4
+                visible: licencesButton.visualFocus
+            }
         }
         Button {
+            id: closeButton
             objectName: "aboutClose"
             text: AmbrelContext.closeLabel
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Accessible.onPressAction: closeButton.clicked()
+            AmbrelFocusRing {
+                anchors.margins: 4
+                visible: closeButton.visualFocus
+            }
         }
     }
 }

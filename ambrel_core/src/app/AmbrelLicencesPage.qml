@@ -12,6 +12,8 @@ Popup {
     readonly property var scheme: AmbrelStyle.colors
     property int selected: 0
 
+    readonly property AmbrelFocusReturn focusReturn: AmbrelFocusReturn { popup: page }
+
     // Popups sit in the overlay, outside the root's Material settings.
     Material.theme: AmbrelStyle.dark ? Material.Dark : Material.Light
     Material.primary: AmbrelStyle.colors.primary
@@ -24,7 +26,10 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    // Takes the keyboard while open, so Escape closes it.
+    focus: true
     padding: 0
+    font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
 
     background: Rectangle { color: page.scheme.surface }
 
@@ -48,7 +53,9 @@ Popup {
                 Label {
                     text: AmbrelContext.licencesLabel
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
+                    font.pixelSize: Math.round(20 * AmbrelStyle.textScale)
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     color: page.scheme.onSurface
                     Layout.fillWidth: true
                     elide: Text.ElideRight
@@ -67,15 +74,30 @@ Popup {
                 Layout.preferredWidth: 260
                 Layout.fillHeight: true
                 clip: true
+                // The arrow keys walk the components.
+                focus: true
+                activeFocusOnTab: true
                 model: AmbrelLicenceModel { id: licences }
                 currentIndex: page.selected
+                onCurrentIndexChanged: page.selected = currentIndex
+                Accessible.role: Accessible.List
+                Accessible.name: AmbrelContext.licencesLabel
                 delegate: ItemDelegate {
+                    id: component
                     required property int index
                     required property string name
                     required property string licence
                     width: ListView.view.width
                     highlighted: ListView.isCurrentItem
+                    focus: ListView.isCurrentItem
                     onClicked: page.selected = index
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: name + ", " + licence
+                    Accessible.onPressAction: clicked()
+                    AmbrelFocusRing {
+                        visible: component.activeFocus
+                        radius: 0
+                    }
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
@@ -84,12 +106,14 @@ Popup {
                             font.weight: Font.Medium
                             elide: Text.ElideRight
                             Layout.fillWidth: true
+                            Accessible.ignored: true
                         }
                         Label {
                             text: licence
                             textFormat: Text.PlainText
                             color: page.scheme.outline
-                            font.pixelSize: 12
+                            font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
+                            Accessible.ignored: true
                         }
                     }
                 }
@@ -108,7 +132,7 @@ Popup {
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     font.family: "monospace"
-                    font.pixelSize: 12
+                    font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
                     text: licences.textAt(page.selected)
                     background: null
                 }

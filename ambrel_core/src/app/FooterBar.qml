@@ -6,7 +6,11 @@ import Ambrel.Widgets
 
 // The strip under the content: brand, tagline and the feedback link. The whole
 // strip opens `url`; hovering shows the address.
-ItemDelegate {
+//
+// A plain item rather than a delegate control: Qt 6.4's controls put their
+// own accessible role back when assistive technology connects, and this is a
+// link, not an entry of a list.
+Item {
     id: footer
 
     required property string label
@@ -15,18 +19,29 @@ ItemDelegate {
     signal openRequested(string url)
 
     readonly property color mutedColor: AmbrelStyle.colors.outline
+    readonly property bool hovered: hover.hovered
+    readonly property bool pressed: tap.pressed
+    readonly property alias toolTipText: tip.text
 
-    implicitHeight: 30
-    height: 30
-    padding: 0
-    leftPadding: 12
-    rightPadding: 12
-    hoverEnabled: true
+    function activate() { footer.openRequested(footer.url) }
+
+    // 30 high, or as high as a larger system font needs.
+    implicitHeight: Math.max(30, Math.ceil(footerText.implicitHeight) + 8)
+    implicitWidth: content.implicitWidth + 24
+
+    activeFocusOnTab: true
     Accessible.role: Accessible.Link
     Accessible.name: footer.label
     Accessible.description: footer.url
+    Accessible.focusable: true
+    Accessible.focused: footer.activeFocus
+    Accessible.onPressAction: footer.activate()
+    Keys.onReturnPressed: footer.activate()
+    Keys.onEnterPressed: footer.activate()
+    Keys.onSpacePressed: footer.activate()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: AmbrelStyle.colors.surfaceContainerLowest !== undefined
                ? AmbrelStyle.colors.surfaceContainerLowest
                : AmbrelStyle.colors.surface
@@ -38,7 +53,11 @@ ItemDelegate {
         }
     }
 
-    contentItem: RowLayout {
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
         spacing: 6
         AmbrelIcon {
             name: "mail_outline"
@@ -47,6 +66,7 @@ ItemDelegate {
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
+            id: footerText
             objectName: "footerText"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
@@ -55,15 +75,29 @@ ItemDelegate {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: footer.mutedColor
-            font.pixelSize: 11
+            font.pixelSize: Math.round(11 * AmbrelStyle.textScale)
             font.weight: Font.Medium
             font.letterSpacing: 0.5
         }
     }
 
-    ToolTip.visible: hovered
-    ToolTip.delay: 500
-    ToolTip.text: url
+    AmbrelFocusRing {
+        visible: footer.activeFocus
+        radius: 0
+    }
 
-    onClicked: footer.openRequested(footer.url)
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        id: tap
+        onTapped: footer.activate()
+    }
+
+    AmbrelPlainToolTip {
+        id: tip
+        visible: footer.hovered || footer.activeFocus
+        text: footer.url
+    }
 }

@@ -40,6 +40,8 @@ qt_add_qml_module(ambrel_ui
     AmbrelShell.qml
     AmbrelIconButton.qml
     AmbrelMenu.qml
+    AmbrelMenuItem.qml
+    AmbrelFocusReturn.qml
     FooterBar.qml
     AmbrelAboutDialog.qml
     AmbrelLicencesPage.qml

@@ -36,8 +36,11 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: AmbrelStyle.colors.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * AmbrelStyle.textScale)
             font.weight: Font.Medium
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         Text {
             objectName: "emptySubtitle"
@@ -49,7 +52,10 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: empty.mutedColor
-            font.pixelSize: 14
+            font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ambrel.Widgets
 
 // A tooltip for text that comes from outside (file names, decoded codes): it
 // is shown as written, never read as markup, so nothing in it can format the
@@ -9,6 +10,7 @@ ToolTip {
     id: tip
 
     delay: 500
+    font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
     contentItem: Text {
         text: tip.text
         textFormat: Text.PlainText

@@ -21,9 +21,14 @@ RowLayout {
         elide: Text.ElideRight
         maximumLineCount: 1
         color: AmbrelStyle.colors.primary
-        font.pixelSize: 12
+        font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
         font.weight: 700
         font.letterSpacing: 0.8
+        // Read as written by the caller: an upper-case word is spelt out by
+        // some screen readers.
+        Accessible.role: Accessible.Heading
+        Accessible.name: header.title
+        Accessible.ignored: !visible
     }
 
     Loader {

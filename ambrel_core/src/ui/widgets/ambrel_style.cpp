@@ -1,8 +1,15 @@
 #include "ambrel_style.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QQmlEngine>
+#include <QScreen>
 #include <QTextStream>
 
 #include "ambrel_theme.h"
@@ -28,8 +35,21 @@ QVariantMap ambrelThemeValues(bool dark) {
   return gadgetValues(dark ? AmbrelTheme::dark() : AmbrelTheme::light());
 }
 
+qreal ambrelTextScale(const QFont& systemFont, qreal logicalDpi) {
+  constexpr qreal kStockPixels = 12.0;
+  qreal pixels = systemFont.pixelSize();
+  if (pixels <= 0) pixels = systemFont.pointSizeF() * (logicalDpi > 0 ? logicalDpi : 96.0) / 72.0;
+  if (!(pixels > 0)) return 1.0;
+  return std::clamp(pixels / kStockPixels, 1.0, 2.0);
+}
+
 AmbrelStyle::AmbrelStyle(QQmlEngine& engine)
-    : QObject(&engine), colors_(ambrelThemeValues(false)), iconFamily_(loadIconFont()) {}
+    : QObject(&engine), colors_(ambrelThemeValues(false)), iconFamily_(loadIconFont()) {
+  updateTextScale();
+  // The system font can change while the program runs (Windows' text size,
+  // a desktop's font setting); the application hears of it.
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
 
 AmbrelStyle& AmbrelStyle::of(QQmlEngine& engine) {
   if (auto* existing = engine.property(kEngineProperty).value<AmbrelStyle*>()) return *existing;
@@ -63,5 +83,39 @@ void AmbrelStyle::setDark(bool dark) {
 }
 
 QString AmbrelStyle::sectionTitle(const QString& title) const { return ambrelSectionTitle(title); }
+
+QString AmbrelStyle::shortcutText(const QString& portable) const {
+  return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
+QString AmbrelStyle::standardShortcutText(const QString& standardKey) const {
+  bool known = false;
+  const int value = QMetaEnum::fromType<QKeySequence::StandardKey>().keyToValue(
+      standardKey.toLatin1().constData(), &known);
+  if (!known) return QString();
+  const QList<QKeySequence> bindings =
+      QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(value));
+  return bindings.isEmpty() ? QString() : bindings.first().toString(QKeySequence::NativeText);
+}
+
+QColor AmbrelStyle::accentColor() const {
+  return colors_.value(QStringLiteral("primary")).value<QColor>();
+}
+
+bool AmbrelStyle::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationFontChange) {
+    updateTextScale();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void AmbrelStyle::updateTextScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal scale =
+      ambrelTextScale(QGuiApplication::font(), screen ? screen->logicalDotsPerInchY() : 96.0);
+  if (qFuzzyCompare(scale, textScale_)) return;
+  textScale_ = scale;
+  emit textScaleChanged();
+}
 
 }  // namespace ambrel

@@ -30,6 +30,7 @@ Item {
                         iconName: "add_photo_alternate"
                         iconSize: 18
                         tooltip: panel.strings.addFiles
+                        shortcut: AmbrelStyle.standardShortcutText("Open")
                         enabled: !HomeScreen.busy
                         onClicked: HomeScreen.addFilesFromDialog()
                     }
@@ -54,7 +55,10 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: panel.scheme.outline
-            font.pixelSize: 14
+            font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
 
         ListView {
@@ -67,16 +71,45 @@ Item {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            // One stop in the tab order for the whole list; the arrow keys
+            // move within it and Delete removes the file in focus.
+            activeFocusOnTab: count > 0
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: panel.strings.filesHeader
 
             delegate: Item {
                 id: line
+                required property int index
                 required property string path
                 required property string fileName
+                readonly property bool current: ListView.isCurrentItem
                 width: ListView.view.width
-                height: 32
+                height: Math.max(32, Math.ceil(nameLabel.implicitHeight) + 12)
+                // The view hands its focus on to the current line.
+                focus: current
+
+                Accessible.role: Accessible.ListItem
+                Accessible.name: line.fileName
+                Accessible.description: line.path
+                Accessible.focusable: true
+                Accessible.focused: line.activeFocus
+                Accessible.selected: line.current
+
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
+                        if (!HomeScreen.busy) HomeScreen.removeFile(line.path)
+                        event.accepted = true
+                    }
+                }
+
+                AmbrelFocusRing {
+                    visible: line.activeFocus
+                }
 
                 RowLayout {
                     anchors.fill: parent
+                    anchors.leftMargin: 4
                     spacing: 8
                     AmbrelIcon {
                         name: "image"
@@ -91,7 +124,9 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: panel.scheme.onSurface
-                        font.pixelSize: 12
+                        font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
+                        // The line says it for screen readers.
+                        Accessible.ignored: true
                         // Only the written name shows the path, not the empty rest of the line.
                         Item {
                             width: parent.contentWidth
@@ -109,7 +144,11 @@ Item {
                         iconName: "close"
                         iconSize: 14
                         tooltip: panel.strings.remove
+                        shortcut: AmbrelStyle.standardShortcutText("Delete")
                         enabled: !HomeScreen.busy
+                        // Delete on the line does the same, so a long list
+                        // does not cost a tab stop per file.
+                        focusPolicy: Qt.NoFocus
                         onClicked: HomeScreen.removeFile(line.path)
                     }
                 }
@@ -136,7 +175,10 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: panel.scheme.outline
-                        font.pixelSize: 12
+                        font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                     }
                 }
             }
@@ -152,8 +194,19 @@ Item {
                 panel.strings.revision  // re-evaluate when the language changes
                 return panel.strings.scanButton(HomeScreen.fileCount)
             }
+            readonly property string shortcut: AmbrelStyle.shortcutText("Ctrl+Enter")
             Accessible.name: text
+            Accessible.description: shortcut
+            // Qt 6.4's controls ignore the accessibility press action by themselves.
+            Accessible.onPressAction: if (scanButton.enabled) scanButton.clicked()
+            Keys.onReturnPressed: scanButton.clicked()
+            Keys.onEnterPressed: scanButton.clicked()
             onClicked: HomeScreen.scan()
+            AmbrelPlainToolTip {
+                objectName: "scanToolTip"
+                visible: scanButton.hovered || scanButton.visualFocus
+                text: scanButton.text + " (" + scanButton.shortcut + ")"
+            }
             // The control stretches its content item to its width; the row
             // inside is centred in it.
             contentItem: Item {
@@ -175,7 +228,7 @@ Item {
                         textFormat: Text.PlainText
                         color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
                         opacity: scanButton.enabled ? 1 : 0.38
-                        font.pixelSize: 14
+                        font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
                         font.weight: Font.Medium
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -187,6 +240,12 @@ Item {
                 color: scanButton.enabled ? panel.scheme.primary
                                           : Qt.rgba(panel.scheme.onSurface.r, panel.scheme.onSurface.g,
                                                     panel.scheme.onSurface.b, 0.12)
+                // A filled button keeps its fill; the mark goes around it.
+                AmbrelFocusRing {
+                    anchors.margins: -4
+                    radius: parent.radius + 4
+                    visible: scanButton.visualFocus
+                }
             }
         }
     }

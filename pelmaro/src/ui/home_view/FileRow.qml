@@ -8,6 +8,10 @@ import Pelmaro
 
 // One result row: the state's icon, the file's name, what was read or why
 // not, and for a read code its kind and a copy button.
+//
+// To a screen reader the row is one item that says all of it; from the
+// keyboard it is one stop of its list: Enter or the copy keys copy a read
+// text, Delete removes the file.
 Item {
     id: row
 
@@ -19,6 +23,7 @@ Item {
     required property string failure
 
     signal copyRequested(string text)
+    signal removeRequested(string path)
 
     readonly property var strings: HomeScreen.strings
     readonly property var scheme: AmbrelStyle.colors
@@ -43,7 +48,45 @@ Item {
         }
     }
 
+    // The tag, or the reason nothing was read: what a screen reader adds
+    // after the name.
+    readonly property string summary: read ? kindLabel : failed ? secondLine : ""
+    readonly property string spokenText: {
+        const parts = [fileName]
+        if (read) parts.push(kindLabel)
+        if (secondLine.length > 0) parts.push(secondLine)
+        return parts.join(", ")
+    }
+
     implicitHeight: Math.max(48, content.implicitHeight + 16)
+    // The view hands its focus on to the current row.
+    focus: ListView.isCurrentItem
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: spokenText
+    Accessible.description: summary
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
+    Accessible.selected: ListView.isCurrentItem
+    // Pressing a read row copies its text, as Enter does.
+    Accessible.onPressAction: if (row.read) row.copyRequested(row.text)
+
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Copy) || event.key === Qt.Key_Return
+                || event.key === Qt.Key_Enter) {
+            if (row.read) row.copyRequested(row.text)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
+            if (!HomeScreen.busy) row.removeRequested(row.path)
+            event.accepted = true
+        }
+    }
+
+    AmbrelFocusRing {
+        objectName: "rowFocusRing"
+        anchors.margins: 2
+        visible: row.activeFocus
+    }
 
     RowLayout {
         id: content
@@ -72,7 +115,9 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: row.scheme.onSurface
-                font.pixelSize: 14
+                font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
+                // The row says it for screen readers.
+                Accessible.ignored: true
                 // Only the written name shows the path, not the empty rest of the line.
                 Item {
                     width: parent.contentWidth
@@ -94,7 +139,8 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 color: row.failed ? row.scheme.error : row.scheme.onSurface
-                font.pixelSize: 12
+                font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
+                Accessible.ignored: true
                 HoverHandler { id: detailHover }
                 AmbrelPlainToolTip {
                     objectName: "detailTip"
@@ -119,7 +165,7 @@ Item {
                 text: row.kindLabel
                 textFormat: Text.PlainText
                 color: row.scheme.onSurface
-                font.pixelSize: 11
+                font.pixelSize: Math.round(11 * AmbrelStyle.textScale)
                 font.weight: 700
             }
         }
@@ -130,6 +176,10 @@ Item {
             iconName: "content_copy"
             iconSize: 16
             tooltip: row.strings.copyText
+            shortcut: AmbrelStyle.standardShortcutText("Copy")
+            // The row copies on Enter and the copy keys, so a long list
+            // does not cost a tab stop per row.
+            focusPolicy: Qt.NoFocus
             onClicked: row.copyRequested(row.text)
         }
     }

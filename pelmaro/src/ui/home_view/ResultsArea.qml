@@ -30,6 +30,7 @@ Item {
         spacing: 0
 
         Text {
+            id: filesLine
             objectName: "filesLine"
             Layout.fillWidth: true
             Layout.margins: 16
@@ -41,8 +42,11 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: area.scheme.onSurface
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * AmbrelStyle.textScale)
             font.weight: 700
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         ProgressBar {
             objectName: "progressBar"
@@ -51,6 +55,8 @@ Item {
             visible: HomeScreen.busy
             indeterminate: HomeScreen.progress < 0
             value: Math.max(0, HomeScreen.progress)
+            Accessible.name: filesLine.text
+            Accessible.ignored: !visible
         }
         Rectangle {
             Layout.fillWidth: true
@@ -66,11 +72,18 @@ Item {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            // One stop in the tab order; the arrow keys move between rows.
+            activeFocusOnTab: count > 0
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: filesLine.text
+            Accessible.ignored: !visible
             delegate: FileRow {
                 width: ListView.view.width
                 onCopyRequested: text => {
                     if (HomeScreen.copy(text)) area.copied()
                 }
+                onRemoveRequested: path => HomeScreen.removeFile(path)
             }
         }
     }
