@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -153,7 +154,10 @@ QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // A GUI application on the offscreen platform: some image plug-ins (an SVG
+  // with text) need fonts, which need one, and a display must not.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   bool json = false;
   bool optionsEnded = false;
   QStringList files;
