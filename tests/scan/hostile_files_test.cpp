@@ -208,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                     128},
         HostileCase{"image_at_the_end_of_a_path_near_path_max", {kLongPath}, {"url"}, 128},
         // Only the first frame or page is ever read.
+        // Its text chunk claims 1.6 GB past the end of the file.
+        HostileCase{
+            "png_whose_text_chunk_claims_1_6_gb", {"text-chunk-1600mb.png"}, {"unsupported"}, 128},
         // Drawing its text needs fonts; the rest of the batch must go on.
         HostileCase{"svg_with_text_then_an_image", {"text.svg", "hello.png"}, {"noqr", "url"}, 256},
         HostileCase{"gif_of_10000_frames_and_tiff_of_5000_pages",

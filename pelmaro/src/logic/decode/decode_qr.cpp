@@ -1,5 +1,7 @@
 #include "decode_qr.h"
 
+#include "png_chunks.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QStringDecoder>
@@ -86,6 +88,7 @@ std::optional<DecodedImage> readImage(QIODevice& device, MemoryBudget* budget) {
   if (!device.isSequential() && device.size() > kMaxFileBytes) {
     throw std::runtime_error(fileTooLargeMessage(device.size()).toStdString());
   }
+  if (pngAncillaryChunkRunsPastEnd(device)) return std::nullopt;
   const QByteArray head = device.peek(10);
   QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
