@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "decode_qr.h"
@@ -112,10 +113,14 @@ void smooth(Luminance& lum) {
 // The luminance scaled smoothly by numerator / denominator.
 Luminance rescaled(const Luminance& lum, int numerator, int denominator = 2) {
   const QImage grey(lum.pixels.data(), lum.width, lum.height, lum.width, QImage::Format_Grayscale8);
-  const QImage big =
-      grey.scaled(lum.width * numerator / denominator, lum.height * numerator / denominator,
-                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-          .convertToFormat(QImage::Format_Grayscale8);
+  // In 64 bits: a side near the limit of int times the numerator would wrap.
+  const auto side = [&](int length) {
+    return static_cast<int>(std::min<qint64>(qint64(length) * numerator / denominator,
+                                             std::numeric_limits<int>::max()));
+  };
+  const QImage big = grey.scaled(side(lum.width), side(lum.height), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_Grayscale8);
   Luminance out;
   out.width = big.width();
   out.height = big.height();
