@@ -13,7 +13,10 @@ build=(cmake ninja-build g++ pkg-config
   libzxing-dev nlohmann-json3-dev libgl-dev
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev)
-tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace)
+# The accessibility test: AT-SPI on its own session bus, pyatspi to drive it,
+# xclip to read what a copy put on the clipboard.
+tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace
+  dbus-daemon at-spi2-core python3-pyatspi xclip)
 want=("${build[@]}")
 if [[ "${1:-}" == --with-tools ]]; then want+=("${tools[@]}"); fi
 missing=()

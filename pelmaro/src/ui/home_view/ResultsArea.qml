@@ -71,7 +71,9 @@ Item {
             model: HomeScreen.files
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: !visible
+            }
             // One stop in the tab order; the arrow keys move between rows.
             activeFocusOnTab: count > 0
             keyNavigationEnabled: true

@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""Drives the started program only through its accessibility interface.
+
+The program runs as a user would start it, on a virtual X display, with its
+settings in a fresh folder that lists three images. Everything the test learns
+and does goes through AT-SPI, as a screen reader's would: it reads the tree,
+presses the scan button and a copy button by their accessible actions, reads
+the rows' texts and kinds, and listens for the announcement. Only the
+clipboard is read directly, to see that the copy really happened.
+
+It brings its own session bus (dbus-run-session) and X server (Xvfb), so it
+neither needs nor disturbs a desktop. Exit code 77 (a skip for CTest) only
+when AT-SPI itself cannot be started here; any other trouble is a failure.
+
+    atspi_test.py --program build/host/pelmaro --fixtures build/fixtures
+"""
+
+import argparse
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+# Private marker: set once the test runs inside its own session bus.
+INNER = "PELMARO_ATSPI_TEST_INNER"
+# A guard for the whole run, far above what it needs, so that a hang ends
+# with a message instead of at CTest's limit.
+WATCHDOG_SECONDS = 240
+# Guards for single waits. Starting takes longest under the sanitizers.
+START_TIMEOUT = 90
+STEP_TIMEOUT = 45
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(reason):
+    print(f"SKIP: {reason}", flush=True)
+    sys.exit(SKIP)
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def parse_args():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True, help="the pelmaro executable")
+    parser.add_argument("--fixtures", required=True, help="the folder of generated images")
+    return parser.parse_args()
+
+
+def reexec_in_own_bus():
+    """Runs this script again inside a private D-Bus session."""
+    runner = shutil.which("dbus-run-session")
+    if runner is None:
+        skip("dbus-run-session is not installed (Debian: dbus-daemon)")
+    env = dict(os.environ)
+    env[INNER] = "1"
+    # Never reach the bus of a desktop the test might be started from.
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    os.execve(runner, [runner, "--", sys.executable, os.path.abspath(__file__), *sys.argv[1:]],
+              env)
+
+
+class Processes:
+    """The processes the test starts, ended in reverse order however it ends."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, name, argv, **kwargs):
+        process = subprocess.Popen(argv, start_new_session=True, **kwargs)
+        self.started.append((name, process))
+        return process
+
+    def stop_all(self):
+        for name, process in reversed(self.started):
+            if process.poll() is not None:
+                continue
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                log(f"{name} did not end on SIGTERM; killing it")
+                process.kill()
+                process.wait(timeout=10)
+        self.started.clear()
+
+
+def start_xvfb(processes):
+    xvfb = shutil.which("Xvfb")
+    if xvfb is None:
+        skip("Xvfb is not installed (Debian: xvfb)")
+    read_end, write_end = os.pipe()
+    processes.start("Xvfb", [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"],
+                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    # Xvfb writes the number of the display it took once it accepts clients.
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        raise Failure("Xvfb did not start")
+    return f":{number}"
+
+
+def check_atspi_bus():
+    """Starts the accessibility bus through the session bus, as desktops do."""
+    from gi.repository import Gio, GLib
+    try:
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 20000, None)
+    except GLib.Error as error:
+        skip(f"the AT-SPI bus cannot be started here: {error.message}"
+             " (Debian: at-spi2-core)")
+    if not reply.unpack()[0]:
+        skip("the AT-SPI bus gave no address (Debian: at-spi2-core)")
+
+
+def write_settings(data_dir, fixtures):
+    folder = os.path.join(data_dir, "pelmaro")
+    os.makedirs(folder)
+    files = [os.path.join(fixtures, name) for name in ("hello.png", "blank.png", "wifi.png")]
+    for path in files:
+        if not os.path.isfile(path):
+            raise Failure(f"fixture missing: {path} (the build makes them)")
+    settings = {"qrs.files": json.dumps(files), "themeMode": "light"}
+    with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as out:
+        json.dump(settings, out, indent=2)
+    return files
+
+
+class Ui:
+    """The program as AT-SPI shows it."""
+
+    def __init__(self, pyatspi, app):
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.app = app
+        self.context = GLib.MainContext.default()
+        self.announcements = []
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+
+    def _on_showing(self, event):
+        try:
+            if event.detail1 == 1 and event.source.getRoleName() == "alert":
+                self.announcements.append(event.source.name)
+        except Exception:  # the source may be gone again already
+            pass
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def nodes(self):
+        """Every accessible under the application, read afresh."""
+        self.pump()
+        self.app.clear_cache()
+        found = []
+
+        def walk(node, depth):
+            found.append(node)
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is not None:
+                    walk(child, depth + 1)
+        walk(self.app, 0)
+        return found
+
+    def has_state(self, node, state):
+        return node.getState().contains(state)
+
+    def describe(self, node):
+        return f"{node.getRoleName()} {node.name!r} ({node.description!r})"
+
+    def find(self, role, name, nodes=None):
+        matches = [n for n in (nodes or self.nodes()) if n.getRoleName() == role and n.name == name]
+        return matches
+
+    def press(self, node):
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            raise Failure(f"{self.describe(node)} offers no Press action, only {names}")
+        if not action.doAction(names.index("Press")):
+            raise Failure(f"{self.describe(node)} refused the Press action")
+
+    def wait_for(self, what, probe, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        last_error = None
+        while time.monotonic() < deadline:
+            self.pump()
+            try:
+                result = probe()
+                if result:
+                    return result
+            except Exception as error:  # a node went away while being read
+                last_error = error
+            time.sleep(0.1)
+        detail = f"; last error: {last_error}" if last_error else ""
+        raise Failure(f"gave up waiting for {what} after {timeout} s{detail}")
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def clipboard(display):
+    xclip = shutil.which("xclip")
+    if xclip is None:
+        raise Failure("xclip is not installed (Debian: xclip)")
+    result = subprocess.run([xclip, "-selection", "clipboard", "-o"], env=dict(os.environ,
+                            DISPLAY=display), capture_output=True, timeout=STEP_TIMEOUT)
+    return result.stdout.decode("utf-8")
+
+
+def expect(condition, message, problems):
+    if not condition:
+        problems.append(message)
+
+
+def check_visible_only(ui, nodes, stage, problems):
+    # Assistive technology must not be offered what the screen does not show.
+    for node in nodes[1:]:  # the application object has no on-screen state
+        if not ui.has_state(node, ui.pyatspi.STATE_VISIBLE):
+            problems.append(f"{stage}: hidden but exposed: {ui.describe(node)}")
+
+
+def run(args, processes, workdir):
+    display = start_xvfb(processes)
+    os.environ["DISPLAY"] = display
+    check_atspi_bus()
+    try:
+        import pyatspi
+    except ImportError as error:
+        skip(f"pyatspi cannot be imported ({error}; Debian: python3-pyatspi)")
+
+    data_dir = os.path.join(workdir, "data")
+    files = write_settings(data_dir, args.fixtures)
+    runtime_dir = os.path.join(workdir, "runtime")
+    os.makedirs(runtime_dir, mode=0o700)
+    env = dict(os.environ, AMBREL_DATA_DIR=data_dir, AMBREL_LOCALE="en",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_RUNTIME_DIR=runtime_dir)
+    program_log = open(os.path.join(workdir, "program.log"), "wb")
+    program = processes.start("pelmaro", [args.program], env=env, stdout=program_log,
+                              stderr=subprocess.STDOUT)
+
+    def find_app():
+        if program.poll() is not None:
+            raise Failure(f"the program ended at start with code {program.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "pelmaro":
+                return app
+        return None
+
+    deadline = time.monotonic() + START_TIMEOUT
+    app = None
+    while app is None and time.monotonic() < deadline:
+        app = find_app()
+        if app is None:
+            time.sleep(0.2)
+    if app is None:
+        raise Failure(f"the program did not appear on the AT-SPI bus within {START_TIMEOUT} s")
+    ui = Ui(pyatspi, app)
+    problems = []
+
+    # The screen as it starts: three listed files, nothing scanned yet.
+    names = [os.path.basename(path) for path in files]
+
+    def ready():
+        return ui.find("push button", "Decode 3 images")
+    ui.wait_for("the scan button", ready, START_TIMEOUT)
+    nodes = ui.nodes()
+    expected_at_start = [
+        # role, name, description (None: not checked)
+        ("push button", "Switch to dark", ""),
+        ("push button", "Interface language", ""),
+        ("push button", "Show menu", ""),
+        ("heading", "Images", None),
+        ("push button", "Add images…", "Ctrl+O"),
+        ("push button", "Clear list", ""),
+        ("list", "Images", None),
+        ("label", "A pure software decoder: no camera, no network, nothing sent anywhere. "
+                  "Works with PNG, JPEG, BMP and GIF images.", None),
+        ("push button", "Decode 3 images", "Ctrl+Enter"),
+        ("heading", "3 images", None),
+        ("list", "3 images", None),
+        ("link", "Ambrel — utilities for your PC · Feedback on ambrel.app",
+         "https://ambrel.app/feedback/?utm_source=pelmaro&utm_medium=footer"
+         "&utm_campaign=v0.1.0"),
+    ] + [("list item", name, path) for name, path in zip(names, files)] + [
+        ("list item", name, "") for name in names]
+    for role, name, description in expected_at_start:
+        matches = [n for n in nodes if n.getRoleName() == role and n.name == name
+                   and (description is None or n.description == description)]
+        expect(matches, f"at start: no {role} {name!r} with description {description!r}",
+               problems)
+    expect(not ui.find("push button", "Copy decoded text", nodes),
+           "at start: a copy button is offered although nothing was read", problems)
+    expect(not ui.find("heading", "Read QR codes from image files", nodes),
+           "at start: the hidden empty state is exposed", problems)
+    check_visible_only(ui, nodes, "at start", problems)
+
+    # Scan through the button's accessible action; the rows then say what
+    # was read, each as one item.
+    ui.press(ready()[0])
+    read_name = "hello.png, URL, https://example.com/hello"
+    ui.wait_for("the read row", lambda: ui.find("list item", read_name))
+    ui.wait_for("the scan to end", lambda: ui.find("push button", "Decode 3 images"))
+    nodes = ui.nodes()
+    rows = {
+        # name: (description, offers a copy button)
+        read_name: ("URL", True),
+        "blank.png, No QR code found": ("No QR code found", False),
+        "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;": ("Wi-Fi", True),
+    }
+    for name, (description, copyable) in rows.items():
+        found = ui.find("list item", name, nodes)
+        if len(found) != 1:
+            problems.append(f"after the scan: {len(found)} rows named {name!r}")
+            continue
+        row = found[0]
+        expect(row.description == description,
+               f"row {name!r}: description {row.description!r}, expected {description!r}",
+               problems)
+        copy_buttons = [c for c in children(row) if c.getRoleName() == "push button"
+                        and c.name == "Copy decoded text"]
+        expect(len(copy_buttons) == (1 if copyable else 0),
+               f"row {name!r}: {len(copy_buttons)} copy buttons", problems)
+    check_visible_only(ui, nodes, "after the scan", problems)
+
+    # Copy through the copy button's action: the text is on the clipboard
+    # and the alert is announced.
+    row = ui.find("list item", read_name)[0]
+    copy = [c for c in children(row) if c.name == "Copy decoded text"][0]
+    ui.press(copy)
+    ui.wait_for("the announcement", lambda: "Copied" in ui.announcements)
+    ui.wait_for("the decoded text on the clipboard",
+                lambda: clipboard(display) == "https://example.com/hello")
+    alerts = ui.find("alert", "Copied")
+    expect(len(alerts) == 1 and ui.has_state(alerts[0], pyatspi.STATE_SHOWING),
+           "the announcement is not in the tree while it shows", problems)
+
+    # The row's own action copies too, and the same message is announced
+    # again, not swallowed because it is still showing.
+    ui.announcements.clear()
+    ui.press(ui.find("list item", "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;")[0])
+    ui.wait_for("the second announcement", lambda: "Copied" in ui.announcements)
+    ui.wait_for("the Wi-Fi text on the clipboard",
+                lambda: clipboard(display) == "WIFI:S:Home;T:WPA;P:secret;;")
+
+    # Clearing the list leaves the empty states, and nothing of the rows.
+    ui.press(ui.find("push button", "Clear list")[0])
+    ui.wait_for("the empty state", lambda: ui.find("heading", "Read QR codes from image files"))
+    nodes = ui.nodes()
+    expect(ui.find("label", "Add QR code images to decode", nodes),
+           "after clearing: the hint of the empty list is not exposed", problems)
+    expect(ui.find("label", "Screenshots, photos, downloaded images — decoding runs entirely "
+                            "offline on this PC.", nodes),
+           "after clearing: the empty state's subtitle is not exposed", problems)
+    expect(not [n for n in nodes if n.getRoleName() == "list item"],
+           "after clearing: rows are still exposed", problems)
+    expect(not ui.find("heading", "3 images", nodes),
+           "after clearing: the hidden heading is still exposed", problems)
+    check_visible_only(ui, nodes, "after clearing", problems)
+
+    if program.poll() is not None:
+        problems.append(f"the program ended during the test with code {program.returncode}")
+    return problems
+
+
+def main():
+    args = parse_args()
+    if os.environ.get(INNER) != "1":
+        reexec_in_own_bus()
+    if not os.access(args.program, os.X_OK):
+        print(f"FAIL: no program at {args.program}", flush=True)
+        return 1
+
+    def on_watchdog(signum, frame):
+        raise Failure(f"the whole test took longer than {WATCHDOG_SECONDS} s")
+    signal.signal(signal.SIGALRM, on_watchdog)
+    signal.alarm(WATCHDOG_SECONDS)
+
+    processes = Processes()
+    workdir = tempfile.mkdtemp(prefix="pelmaro-atspi-")
+    started = time.monotonic()
+    problems = None
+    try:
+        problems = run(args, processes, workdir)
+    except Failure as failure:
+        problems = [str(failure)]
+    finally:
+        signal.alarm(0)
+        processes.stop_all()
+        program_log = os.path.join(workdir, "program.log")
+        if problems and os.path.exists(program_log):
+            with open(program_log, encoding="utf-8", errors="replace") as text:
+                log("--- the program's output ---\n" + text.read() + "--- end ---")
+        shutil.rmtree(workdir, ignore_errors=True)
+    for problem in problems:
+        log(f"FAIL: {problem}")
+    if not problems:
+        log(f"PASS: driven through AT-SPI in {time.monotonic() - started:.1f} s")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
