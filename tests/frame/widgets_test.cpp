@@ -104,3 +104,68 @@ TEST(WidgetsTest, LogoAndEmptyStateUseTheSchemeRoles) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TextScaleCase {
+  qreal points;  // the system font's size in points, or
+  int pixels;    // in pixels
+  qreal dpi;
+  qreal scale;
+};
+
+class TextScaleTest : public testing::TestWithParam<TextScaleCase> {};
+
+TEST_P(TextScaleTest, FollowsTheSystemFontWithinItsBounds) {
+  const TextScaleCase& c = GetParam();
+  QFont font;
+  if (c.pixels > 0) {
+    font.setPixelSize(c.pixels);
+  } else {
+    font.setPointSizeF(c.points);
+  }
+  EXPECT_NEAR(ambrel::ambrelTextScale(font, c.dpi), c.scale, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextScaleTest,
+    testing::Values(TextScaleCase{9, 0, 96, 1.0},            // Windows and Qt's own default
+                    TextScaleCase{13.5, 0, 96, 1.5},         // "make text bigger" to 150 %
+                    TextScaleCase{9, 0, 144, 1.5},           // the same size at a higher dpi
+                    TextScaleCase{11, 0, 96, 14.6667 / 12},  // a desktop's larger default
+                    TextScaleCase{7, 0, 96, 1.0},            // smaller never shrinks the layout
+                    TextScaleCase{40, 0, 96, 2.0},           // bounded
+                    TextScaleCase{0, 18, 96, 1.5},           // a font given in pixels
+                    TextScaleCase{9, 0, 0, 1.0}));           // no dpi known: the usual 96
+
+struct ShortcutCase {
+  const char* standardKey;
+  const char* text;
+};
+
+class ShortcutTextTest : public testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(ShortcutTextTest, WritesThePlatformsFirstBinding) {
+  QQmlEngine engine;
+  auto& style = ambrel::AmbrelStyle::of(engine);
+  EXPECT_EQ(style.standardShortcutText(QString::fromLatin1(GetParam().standardKey)),
+            QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShortcutTextTest,
+                         testing::Values(ShortcutCase{"Open", "Ctrl+O"},
+                                         ShortcutCase{"Copy", "Ctrl+C"},
+                                         ShortcutCase{"Delete", "Del"},
+                                         ShortcutCase{"NoSuchKey", ""}),
+                         [](const testing::TestParamInfo<ShortcutCase>& info) {
+                           return std::string(info.param.standardKey);
+                         });
+
+TEST(WidgetsTest, ShortcutTextWritesAPortableSequenceNatively) {
+  QQmlEngine engine;
+  auto& style = ambrel::AmbrelStyle::of(engine);
+  EXPECT_EQ(style.shortcutText(QStringLiteral("Ctrl+Enter")), QStringLiteral("Ctrl+Enter"));
+  EXPECT_EQ(style.shortcutText(QStringLiteral("Ctrl+Return")), QStringLiteral("Ctrl+Return"));
+}
+
+}  // namespace

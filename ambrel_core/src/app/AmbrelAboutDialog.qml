@@ -74,12 +74,15 @@ Dialog {
             Layout.fillWidth: true
             Layout.topMargin: 12
         }
-        Label {
+        // A plain text, not a label: Qt 6.4 gives a label back its own
+        // accessible role when assistive technology connects.
+        Text {
             id: link
             objectName: "aboutLink"
             text: AmbrelContext.website
             textFormat: Text.PlainText
             color: dialog.scheme.primary
+            font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
             font.underline: true
             Layout.topMargin: 18
             activeFocusOnTab: true

@@ -80,6 +80,7 @@ Item {
 
             delegate: Item {
                 id: line
+                objectName: "fileLine"
                 required property int index
                 required property string path
                 required property string fileName
@@ -98,8 +99,18 @@ Item {
 
                 Keys.onPressed: event => {
                     if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
-                        if (!HomeScreen.busy) HomeScreen.removeFile(line.path)
                         event.accepted = true
+                        if (HomeScreen.busy)
+                            return
+                        const at = line.index
+                        HomeScreen.removeFile(line.path)
+                        // The line that takes the removed one's place keeps
+                        // the focus.
+                        if (fileList.count > 0) {
+                            fileList.currentIndex = Math.min(at, fileList.count - 1)
+                            if (fileList.currentItem)
+                                fileList.currentItem.forceActiveFocus()
+                        }
                     }
                 }
 

@@ -15,6 +15,7 @@ import Pelmaro
 Item {
     id: row
 
+    required property int index
     required property string path
     required property string fileName
     required property int rowState
@@ -77,8 +78,19 @@ Item {
             if (row.read) row.copyRequested(row.text)
             event.accepted = true
         } else if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
-            if (!HomeScreen.busy) row.removeRequested(row.path)
             event.accepted = true
+            if (HomeScreen.busy)
+                return
+            const view = row.ListView.view
+            const at = row.index
+            row.removeRequested(row.path)
+            // The row that takes the removed one's place keeps the focus, so
+            // the next Delete or arrow key goes on from there.
+            if (view && view.count > 0) {
+                view.currentIndex = Math.min(at, view.count - 1)
+                if (view.currentItem)
+                    view.currentItem.forceActiveFocus()
+            }
         }
     }
 

@@ -81,6 +81,7 @@ Item {
             Accessible.name: filesLine.text
             Accessible.ignored: !visible
             delegate: FileRow {
+                objectName: "resultRow"
                 width: ListView.view.width
                 onCopyRequested: text => {
                     if (HomeScreen.copy(text)) area.copied()

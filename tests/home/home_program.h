@@ -1,0 +1,120 @@
+#pragma once
+
+// The program as it starts, in a window of the test's own, with the file-open
+// dialog answered by the test: what every home screen test drives.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest/QTest>
+#include <deque>
+#include <memory>
+
+#include "ambrel_context.h"
+#include "app_providers.h"
+#include "home_screen.h"
+#include "native_services.h"
+#include "pelmaro_main.h"
+#include "provider_container.h"
+
+namespace home_test {
+
+// Answers the file-open dialog with prepared lists, and records what it was
+// asked for.
+class ScriptedDialog : public ambrel::FileOpenDialogService {
+ public:
+  QFuture<QStringList> openFiles(const QList<ambrel::FileTypeGroup>& groups,
+                                 bool multiple) override {
+    lastGroups = groups;
+    lastMultiple = multiple;
+    if (answers.empty()) return QtFuture::makeReadyFuture(QStringList());
+    QStringList next = answers.front();
+    answers.pop_front();
+    return QtFuture::makeReadyFuture(next);
+  }
+  std::deque<QStringList> answers;
+  QList<ambrel::FileTypeGroup> lastGroups;
+  bool lastMultiple = false;
+};
+
+// The program as it starts, in a hidden window: the dialog is the test's.
+struct Program {
+  explicit Program(const QString& dataDir) {
+    qputenv("AMBREL_DATA_DIR", dataDir.toUtf8());
+    qputenv("AMBREL_LOCALE", "en");
+    engine = std::make_unique<QQmlEngine>();
+    window = std::make_unique<QQuickWindow>();
+    window->resize(1100, 760);
+    dialog = new ScriptedDialog;
+    ambrel::registerNativeService(*engine, dialog, ambrel::FileOpenDialogService::kName);
+    pelmaro::registerPlugins(*engine);
+    result = pelmaro::main(*engine, *window);
+    settle();
+  }
+  ~Program() {
+    flush();
+    window.reset();
+    engine.reset();
+    qunsetenv("AMBREL_DATA_DIR");
+    qunsetenv("AMBREL_LOCALE");
+  }
+
+  // Puts the window on the (offscreen) screen: key events and the state
+  // "visible" of accessible objects need a window that is shown.
+  void show() {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+  }
+
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  void flush() {
+    auto& store =
+        ambrel::AmbrelContext::of(*engine)->container().read(ambrel::settingsServiceProvider);
+    store.setString("test.flush", "1").waitForFinished();
+  }
+  QObject* find(const char* name) const {
+    if (QObject* o = result.root->findChild<QObject*>(name)) return o;
+    return window->contentItem()->findChild<QObject*>(name);
+  }
+  QVariant eval(QObject* object, const QString& expression) const {
+    return QQmlExpression(qmlContext(object), object, expression).evaluate();
+  }
+  void click(const char* name) {
+    QObject* button = find(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("enabled").toBool()) << name << " is disabled";
+    QMetaObject::invokeMethod(button, "clicked");
+    settle();
+  }
+  pelmaro::HomeScreen& home() {
+    return *engine->singletonInstance<pelmaro::HomeScreen*>(
+        qmlTypeId("Pelmaro", 1, 0, "HomeScreen"));
+  }
+  // The delegate of row i of a list view, laid out.
+  QQuickItem* row(const char* list, int i) {
+    QObject* view = find(list);
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+    return item;
+  }
+  QString rowText(QQuickItem* row, const char* child, const char* property = "text") {
+    QObject* o = row->findChild<QObject*>(child);
+    return o ? o->property(property).toString() : QStringLiteral("<no %1>").arg(child);
+  }
+
+  ambrel::AmbrelRunResult result;
+  std::unique_ptr<QQmlEngine> engine;
+  std::unique_ptr<QQuickWindow> window;
+  ScriptedDialog* dialog;
+};
+
+}  // namespace home_test
