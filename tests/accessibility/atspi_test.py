@@ -8,9 +8,13 @@ presses the scan button and a copy button by their accessible actions, reads
 the rows' texts and kinds, and listens for the announcement. Only the
 clipboard is read directly, to see that the copy really happened.
 
-It brings its own session bus (dbus-run-session) and X server (Xvfb), so it
-neither needs nor disturbs a desktop. Exit code 77 (a skip for CTest) only
-when AT-SPI itself cannot be started here; any other trouble is a failure.
+It brings its own X server (Xvfb), runtime folder and session bus
+(dbus-run-session), so it neither needs nor disturbs a desktop, and several
+runs at once keep apart: the accessibility bus puts its socket in the runtime
+folder. The outer process owns all of that and ends whatever is left; the
+inner one, on the new bus, does the driving. Exit code 77 (a skip for CTest)
+only when AT-SPI itself cannot be started here; any other trouble is a
+failure.
 
     atspi_test.py --program build/host/pelmaro --fixtures build/fixtures
 """
@@ -26,8 +30,8 @@ import tempfile
 import time
 
 SKIP = 77
-# Private marker: set once the test runs inside its own session bus.
-INNER = "PELMARO_ATSPI_TEST_INNER"
+# Private marker: set for the inner process, to the outer one's work folder.
+INNER = "PELMARO_ATSPI_TEST_WORKDIR"
 # A guard for the whole run, far above what it needs, so that a hang ends
 # with a message instead of at CTest's limit.
 WATCHDOG_SECONDS = 240
@@ -56,20 +60,6 @@ def parse_args():
     return parser.parse_args()
 
 
-def reexec_in_own_bus():
-    """Runs this script again inside a private D-Bus session."""
-    runner = shutil.which("dbus-run-session")
-    if runner is None:
-        skip("dbus-run-session is not installed (Debian: dbus-daemon)")
-    env = dict(os.environ)
-    env[INNER] = "1"
-    # Never reach the bus of a desktop the test might be started from.
-    for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
-        env.pop(name, None)
-    os.execve(runner, [runner, "--", sys.executable, os.path.abspath(__file__), *sys.argv[1:]],
-              env)
-
-
 class Processes:
     """The processes the test starts, ended in reverse order however it ends."""
 
@@ -77,32 +67,41 @@ class Processes:
         self.started = []
 
     def start(self, name, argv, **kwargs):
-        process = subprocess.Popen(argv, start_new_session=True, **kwargs)
+        process = subprocess.Popen(argv, **kwargs)
         self.started.append((name, process))
         return process
 
     def stop_all(self):
         for name, process in reversed(self.started):
-            if process.poll() is not None:
-                continue
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                log(f"{name} did not end on SIGTERM; killing it")
-                process.kill()
-                process.wait(timeout=10)
+            self._end(name, process)
         self.started.clear()
 
+    @staticmethod
+    def _end(name, process):
+        if process.poll() is not None:
+            return
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            log(f"{name} did not end on SIGTERM; killing it")
+            process.kill()
+            process.wait(timeout=10)
 
-def start_xvfb(processes):
+
+def start_xvfb(processes, workdir):
+    """An X server on a free display, ready for clients."""
     xvfb = shutil.which("Xvfb")
     if xvfb is None:
         skip("Xvfb is not installed (Debian: xvfb)")
     read_end, write_end = os.pipe()
-    processes.start("Xvfb", [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"],
-                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(os.path.join(workdir, "xvfb.log"), "wb") as xvfb_log:
+        # No reset when the last client leaves: the accessibility bus and the
+        # program connect one after another, and a server in its reset
+        # refuses them.
+        processes.start("Xvfb", [xvfb, "-displayfd", str(write_end), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                        pass_fds=(write_end,), stdout=xvfb_log, stderr=subprocess.STDOUT)
     os.close(write_end)
     # Xvfb writes the number of the display it took once it accepts clients.
     with os.fdopen(read_end) as numbers:
@@ -114,7 +113,10 @@ def start_xvfb(processes):
 
 def check_atspi_bus():
     """Starts the accessibility bus through the session bus, as desktops do."""
-    from gi.repository import Gio, GLib
+    try:
+        from gi.repository import Gio, GLib
+    except ImportError as error:
+        skip(f"GObject introspection cannot be imported ({error}; Debian: python3-gi)")
     try:
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
@@ -235,9 +237,8 @@ def check_visible_only(ui, nodes, stage, problems):
             problems.append(f"{stage}: hidden but exposed: {ui.describe(node)}")
 
 
-def run(args, processes, workdir):
-    display = start_xvfb(processes)
-    os.environ["DISPLAY"] = display
+def drive(args, processes, workdir):
+    display = os.environ["DISPLAY"]
     check_atspi_bus()
     try:
         import pyatspi
@@ -246,11 +247,9 @@ def run(args, processes, workdir):
 
     data_dir = os.path.join(workdir, "data")
     files = write_settings(data_dir, args.fixtures)
-    runtime_dir = os.path.join(workdir, "runtime")
-    os.makedirs(runtime_dir, mode=0o700)
     env = dict(os.environ, AMBREL_DATA_DIR=data_dir, AMBREL_LOCALE="en",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               XDG_RUNTIME_DIR=runtime_dir)
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env.pop(INNER)
     program_log = open(os.path.join(workdir, "program.log"), "wb")
     program = processes.start("pelmaro", [args.program], env=env, stdout=program_log,
                               stderr=subprocess.STDOUT)
@@ -381,25 +380,18 @@ def run(args, processes, workdir):
     return problems
 
 
-def main():
-    args = parse_args()
-    if os.environ.get(INNER) != "1":
-        reexec_in_own_bus()
-    if not os.access(args.program, os.X_OK):
-        print(f"FAIL: no program at {args.program}", flush=True)
-        return 1
-
+def inner(args, workdir):
+    """On the private bus: drives the program and reports."""
     def on_watchdog(signum, frame):
         raise Failure(f"the whole test took longer than {WATCHDOG_SECONDS} s")
     signal.signal(signal.SIGALRM, on_watchdog)
     signal.alarm(WATCHDOG_SECONDS)
 
     processes = Processes()
-    workdir = tempfile.mkdtemp(prefix="pelmaro-atspi-")
     started = time.monotonic()
     problems = None
     try:
-        problems = run(args, processes, workdir)
+        problems = drive(args, processes, workdir)
     except Failure as failure:
         problems = [str(failure)]
     finally:
@@ -409,12 +401,62 @@ def main():
         if problems and os.path.exists(program_log):
             with open(program_log, encoding="utf-8", errors="replace") as text:
                 log("--- the program's output ---\n" + text.read() + "--- end ---")
-        shutil.rmtree(workdir, ignore_errors=True)
     for problem in problems:
         log(f"FAIL: {problem}")
     if not problems:
         log(f"PASS: driven through AT-SPI in {time.monotonic() - started:.1f} s")
     return 1 if problems else 0
+
+
+def outer(args):
+    """Sets up the display, the runtime folder and the bus, and ends them."""
+    if not os.access(args.program, os.X_OK):
+        log(f"FAIL: no program at {args.program}")
+        return 1
+    runner = shutil.which("dbus-run-session")
+    if runner is None:
+        skip("dbus-run-session is not installed (Debian: dbus-daemon)")
+    workdir = tempfile.mkdtemp(prefix="pelmaro-atspi-")
+    processes = Processes()
+    session = None
+    try:
+        runtime_dir = os.path.join(workdir, "runtime")
+        os.mkdir(runtime_dir, mode=0o700)
+        display = start_xvfb(processes, workdir)
+        env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime_dir)
+        env[INNER] = workdir
+        # Never reach the buses of a desktop the test might be started from.
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        # Its own process group: everything the bus starts can be ended with it.
+        session = subprocess.Popen([runner, "--", sys.executable, os.path.abspath(__file__),
+                                    *sys.argv[1:]], env=env, start_new_session=True)
+        try:
+            code = session.wait(timeout=WATCHDOG_SECONDS + 30)
+        except subprocess.TimeoutExpired:
+            log(f"FAIL: the test did not end within {WATCHDOG_SECONDS + 30} s")
+            code = 1
+        if code not in (0, SKIP):
+            with open(os.path.join(workdir, "xvfb.log"), encoding="utf-8", errors="replace") as text:
+                log(f"--- the X server's output ({display}) ---\n" + text.read() + "--- end ---")
+        return code
+    finally:
+        if session is not None:
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(session.pid, sig)
+                except ProcessLookupError:
+                    break
+                time.sleep(0.5)
+            session.wait()
+        processes.stop_all()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def main():
+    args = parse_args()
+    workdir = os.environ.get(INNER)
+    return inner(args, workdir) if workdir else outer(args)
 
 
 if __name__ == "__main__":

@@ -54,7 +54,13 @@ TEST_P(TextSizeTest, TextGrowsAndNothingIsCutOff) {
   p.click("addButton");
   p.click("scanButton");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
-  Program::settle();
+  for (int i = 0; i < 3; ++i) ASSERT_NE(p.row("resultList", i), nullptr);
+  // Rendering a frame lays out every item; rows that grew move the list's
+  // layout once more.
+  for (int frame = 0; frame < 3; ++frame) {
+    p.window->grabWindow();
+    Program::settle();
+  }
 
   EXPECT_NEAR(ambrel::AmbrelStyle::of(*p.engine).textScale(), c.scale, 0.01);
   EXPECT_EQ(p.eval(p.find("filesLine"), "font.pixelSize").toInt(), qRound(16 * c.scale));
@@ -84,7 +90,9 @@ TEST_P(TextSizeTest, TextGrowsAndNothingIsCutOff) {
   // In every row, the name, the tag and the copy button are within the row.
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    QQuickItem* row = p.row("resultList", i);
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(p.find("resultList"), "itemAtIndex",
+                              Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
     ASSERT_NE(row, nullptr);
     const QRectF bounds = inScene(row);
     for (const char* part : {"rowName", "rowDetail", "kindTag", "copyButton"}) {
