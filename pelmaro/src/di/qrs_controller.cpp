@@ -103,20 +103,25 @@ void QrsController::publish(QrsState next) {
 
 void QrsController::saveFiles() {
   // The list is already in force and stays so; the user only learns that it
-  // will not come back after a restart.
-  container_.read(ambrel::settingsServiceProvider)
-      .setString("qrs.files", encodeFiles(state_.files()))
-      .then(this, [this] { saveFailureReported_ = false; })
-      .onFailed(this, [this] {
-        // Qt 6.4 hands a handler only exceptions of its argument's type; one
-        // without arguments sees all of them, and the one in flight is current.
-        const std::exception_ptr error = std::current_exception();
-        const QString message = messageOf(error);
-        qWarning("Storing the list of files failed: %s", qUtf8Printable(message));
-        if (saveFailureReported_) return;
-        saveFailureReported_ = true;
-        Q_EMIT filesNotSaved(message);
-      });
+  // will not come back after a restart. A watcher owned by the controller,
+  // not a continuation: a write may still finish after the controller is
+  // gone, at the end of the run.
+  auto* watcher = new QFutureWatcher<void>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    try {
+      watcher->future().waitForFinished();  // finished: only rethrows a failure
+      saveFailureReported_ = false;
+    } catch (...) {
+      const QString message = messageOf(std::current_exception());
+      qWarning("Storing the list of files failed: %s", qUtf8Printable(message));
+      if (saveFailureReported_) return;
+      saveFailureReported_ = true;
+      Q_EMIT filesNotSaved(message);
+    }
+  });
+  watcher->setFuture(container_.read(ambrel::settingsServiceProvider)
+                         .setString("qrs.files", encodeFiles(state_.files())));
 }
 
 void QrsController::addFiles(const QStringList& paths) {
