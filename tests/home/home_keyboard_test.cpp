@@ -120,6 +120,30 @@ TEST(HomeKeyboard, ArrowsMoveWithinAListEnterAndCopyKeysCopyDeleteRemoves) {
   EXPECT_EQ(focusName(p), QStringLiteral("fileLine:hello.png"));
 }
 
+// A button that its own press disables hands the focus on to where the
+// keyboard user goes next, instead of losing it.
+TEST(HomeKeyboard, TheFocusGoesOnWhenItsButtonIsDisabled) {
+  Scanned s;
+  Program& p = s.p;
+  struct Case {
+    const char* button;
+    Qt::Key key;
+    const char* focus;
+  };
+  const Case cases[] = {{"scanButton", Qt::Key_Return, "resultRow:hello.png"},
+                        {"clearButton", Qt::Key_Space, "addButton"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    qobject_cast<QQuickItem*>(p.find(c.button))->forceActiveFocus(Qt::TabFocusReason);
+    press(p, c.key);
+    EXPECT_FALSE(p.find(c.button)->property("enabled").toBool());
+    EXPECT_EQ(focusName(p), QString::fromLatin1(c.focus));
+    EXPECT_TRUE(p.window->activeFocusItem()->hasActiveFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
+  }
+  EXPECT_TRUE(p.find("addButton")->property("visualFocus").toBool());
+}
+
 TEST(HomeKeyboard, KeysCannotChangeTheListWhileAScanRuns) {
   Scanned s;
   Program& p = s.p;

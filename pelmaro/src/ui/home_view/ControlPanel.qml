@@ -13,6 +13,10 @@ Item {
     readonly property var strings: HomeScreen.strings
     readonly property var scheme: AmbrelStyle.colors
 
+    // A scan started from the keyboard: the scan button is disabled while it
+    // runs and so loses the focus, which belongs with the results then.
+    signal resultsWanted()
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
@@ -25,6 +29,7 @@ Item {
                 Row {
                     spacing: 0
                     AmbrelIconButton {
+                        id: addButton
                         compact: true
                         objectName: "addButton"
                         iconName: "add_photo_alternate"
@@ -35,13 +40,21 @@ Item {
                         onClicked: HomeScreen.addFilesFromDialog()
                     }
                     AmbrelIconButton {
+                        id: clearButton
                         compact: true
                         objectName: "clearButton"
                         iconName: "clear_all"
                         iconSize: 18
                         tooltip: panel.strings.clearList
                         enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy
-                        onClicked: HomeScreen.clearFiles()
+                        onClicked: {
+                            // The emptied list disables this button; keyboard
+                            // users go on from the one beside it.
+                            const fromKeyboard = clearButton.visualFocus
+                            HomeScreen.clearFiles()
+                            if (fromKeyboard)
+                                addButton.forceActiveFocus(Qt.TabFocusReason)
+                        }
                     }
                 }
             }
@@ -212,7 +225,12 @@ Item {
             Accessible.onPressAction: if (scanButton.enabled) scanButton.clicked()
             Keys.onReturnPressed: scanButton.clicked()
             Keys.onEnterPressed: scanButton.clicked()
-            onClicked: HomeScreen.scan()
+            onClicked: {
+                const fromKeyboard = scanButton.visualFocus
+                HomeScreen.scan()
+                if (fromKeyboard)
+                    panel.resultsWanted()
+            }
             AmbrelPlainToolTip {
                 objectName: "scanToolTip"
                 visible: scanButton.hovered || scanButton.visualFocus

@@ -20,6 +20,7 @@ AmbrelShell {
                 ControlPanel {
                     Layout.preferredWidth: 380
                     Layout.fillHeight: true
+                    onResultsWanted: results.takeFocus()
                 }
                 Rectangle {
                     Layout.preferredWidth: 1
@@ -27,6 +28,7 @@ AmbrelShell {
                     color: AmbrelStyle.colors.outlineVariant
                 }
                 ResultsArea {
+                    id: results
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     onCopied: snackBar.show(HomeScreen.strings.copied)

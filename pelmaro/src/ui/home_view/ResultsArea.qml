@@ -15,6 +15,11 @@ Item {
     readonly property var strings: HomeScreen.strings
     readonly property var scheme: AmbrelStyle.colors
 
+    // Puts the keyboard focus on the current row, marked as such.
+    function takeFocus() {
+        resultList.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     AmbrelEmptyState {
         objectName: "resultsEmptyState"
         anchors.fill: parent
@@ -64,6 +69,7 @@ Item {
             color: area.scheme.outlineVariant
         }
         ListView {
+            id: resultList
             objectName: "resultList"
             Layout.fillWidth: true
             Layout.fillHeight: true
