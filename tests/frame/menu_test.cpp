@@ -141,8 +141,9 @@ TEST(FrameKeyboard, EscapeClosesMenusAndDialogsAndTheFocusComesBack) {
     EXPECT_TRUE(opener->property("visualFocus").toBool());
   }
 
-  // The about box, reached through the menu from the keyboard, closes on
-  // Escape too and hands the focus back to the menu's button.
+  // The about box, reached through the menu from the keyboard: its licences
+  // page opens on Enter, the arrow keys pick a component, and Escape closes
+  // one after the other, each handing the focus back to what opened it.
   QQuickItem* overflow = item(frame, "overflowButton");
   overflow->forceActiveFocus(Qt::TabFocusReason);
   QTest::keyClick(window, Qt::Key_Return);
@@ -151,6 +152,19 @@ TEST(FrameKeyboard, EscapeClosesMenusAndDialogsAndTheFocusComesBack) {
   QObject* about = frame.find(QStringLiteral("aboutDialog"));
   ASSERT_TRUE(waitOpened(about, true));
   ASSERT_TRUE(waitOpened(frame.find(QStringLiteral("overflowMenu")), false));
+
+  QQuickItem* licencesButton = item(frame, "aboutLicences");
+  licencesButton->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(window, Qt::Key_Return);
+  QObject* licences = frame.find(QStringLiteral("licencesPage"));
+  ASSERT_TRUE(waitOpened(licences, true));
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_EQ(licences->property("selected").toInt(), 1);
+
+  QTest::keyClick(window, Qt::Key_Escape);
+  ASSERT_TRUE(waitOpened(licences, false));
+  EXPECT_TRUE(about->property("visible").toBool());
+  EXPECT_EQ(window->activeFocusItem(), licencesButton);
   QTest::keyClick(window, Qt::Key_Escape);
   ASSERT_TRUE(waitOpened(about, false));
   EXPECT_EQ(window->activeFocusItem(), overflow);

@@ -127,6 +127,9 @@ Dialog {
             onClicked: dialog.licencesRequested()
             // Qt 6.4's controls ignore the accessibility press action by themselves.
             Accessible.onPressAction: licencesButton.clicked()
+            // Enter presses the button in focus, as Space does.
+            Keys.onReturnPressed: licencesButton.clicked()
+            Keys.onEnterPressed: licencesButton.clicked()
             AmbrelFocusRing {
                 anchors.margins: 4
                 visible: licencesButton.visualFocus
@@ -139,6 +142,8 @@ Dialog {
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             Accessible.onPressAction: closeButton.clicked()
+            Keys.onReturnPressed: closeButton.clicked()
+            Keys.onEnterPressed: closeButton.clicked()
             AmbrelFocusRing {
                 anchors.margins: 4
                 visible: closeButton.visualFocus
