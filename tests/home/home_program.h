@@ -58,9 +58,6 @@ struct Program {
   }
   ~Program() {
     flush();
-    // The controller hears of its last write through a queued call; let it
-    // run while the controller exists (Qt 6.4 asserts on one dropped with it).
-    settle();
     window.reset();
     engine.reset();
     qunsetenv("AMBREL_DATA_DIR");
