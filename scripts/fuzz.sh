@@ -24,20 +24,8 @@ targets=("$@")
 declare -A max_len=([decode]=32768 [settings]=16384)
 for t in "${targets[@]}"; do [[ -n ${max_len[$t]:-} ]] || usage; done
 
-bash scripts/install-deps.sh --with-tools
 # libFuzzer and the sanitizer runtimes come with clang's runtime package.
-fuzz_packages=(clang libclang-rt-14-dev python3)
-missing=()
-for p in "${fuzz_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO=sudo
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh --with-tools clang libclang-rt-14-dev python3
 
 dir=build-fuzz
 started=$SECONDS

@@ -17,8 +17,14 @@ build=(cmake ninja-build g++ pkg-config
 # xclip to read what a copy put on the clipboard.
 tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace
   dbus-daemon at-spi2-core python3-pyatspi xclip)
+# install-deps.sh [--with-tools] [PACKAGE...]: the build packages, the test
+# tools when asked, and whatever other packages a script names.
 want=("${build[@]}")
-if [[ "${1:-}" == --with-tools ]]; then want+=("${tools[@]}"); fi
+if [[ "${1:-}" == --with-tools ]]; then
+  want+=("${tools[@]}")
+  shift
+fi
+want+=("$@")
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
