@@ -6,6 +6,9 @@
 #include "logic/details/percent_decoding.h"
 
 namespace pelmaro::details {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isQuotedPrintableHeader(QStringView line) {
@@ -143,7 +146,11 @@ QList<ContentLine> contentLines(QStringView text) {
   return result;
 }
 
-QString decodedText(const ContentLine& line) { return withoutTextEscapes(decodedRaw(line)); }
+QString decodedText(const ContentLine& line) {
+  // Quoted-printable notes carry the writer's "=0D=0A"; one kind of line end
+  // is enough for everything downstream.
+  return withoutTextEscapes(decodedRaw(line)).replace(u"\r\n"_s, u"\n"_s);
+}
 
 QStringList decodedParts(const ContentLine& line) {
   const QString raw = decodedRaw(line);

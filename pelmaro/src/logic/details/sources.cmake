@@ -1,0 +1,42 @@
+# The payload readers, for the library that holds the scanner's logic.
+set(PELMARO_DETAILS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/base32.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/base32.h
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_time.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_time.h
+  ${CMAKE_CURRENT_LIST_DIR}/contact_fields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/contact_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/content_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/content_lines.h
+  ${CMAKE_CURRENT_LIST_DIR}/epc_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escaped_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escaped_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/field_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/geo_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iban.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iban.h
+  ${CMAKE_CURRENT_LIST_DIR}/ical_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mailto_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mecard_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/otp_fields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/otp_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/otp_migration_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/otpauth_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/payload_details.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/payload_details.h
+  ${CMAKE_CURRENT_LIST_DIR}/payload_parsers.h
+  ${CMAKE_CURRENT_LIST_DIR}/payment_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/payment_lines.h
+  ${CMAKE_CURRENT_LIST_DIR}/percent_decoding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/percent_decoding.h
+  ${CMAKE_CURRENT_LIST_DIR}/phone_number.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/phone_number.h
+  ${CMAKE_CURRENT_LIST_DIR}/protobuf_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/protobuf_reader.h
+  ${CMAKE_CURRENT_LIST_DIR}/sms_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/swiss_qr_bill_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tel_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/url_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vcard_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wifi_payload.cpp
+)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+
+#include "logic/details/payload_details.h"
+
+namespace pelmaro {
+
+// Lets a failed comparison show the fields instead of raw bytes.
+inline void PrintTo(const PayloadDetails& details, std::ostream* os) {
+  *os << details.type.toStdString() << " {";
+  for (const PayloadField& field : details.fields) {
+    *os << " " << field.key.toStdString() << (field.secret ? "(secret)" : "") << "=\""
+        << field.value.toStdString() << "\"";
+  }
+  *os << " }";
+}
+
+}  // namespace pelmaro
