@@ -15,12 +15,16 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
-#include "app_providers.h"
-#include "file_list_model.h"
-#include "memory_settings_service.h"
-#include "provider_container.h"
-#include "qrs_controller.h"
+#include "app/app_providers.h"
+#include "app/app_spec.h"
+#include "app/locale_controller.h"
+#include "di/qrs_controller.h"
+#include "l10n/app_strings_provider.h"
+#include "services/settings/memory_settings_service.h"
+#include "state/provider_container.h"
+#include "ui/home_view/file_list_model.h"
 
 namespace {
 
@@ -70,8 +74,15 @@ int main(int argc, char** argv) {
   ambrel::ProviderContainer container;
   container.overrideWith<ambrel::SettingsService>(
       ambrel::settingsServiceProvider, std::make_shared<ambrel::MemorySettingsService>());
+  container.overrideWith(ambrel::appSpecProvider,
+                         std::make_shared<ambrel::AppSpec>(ambrel::pelmaroAppSpec()));
+  const auto none = [] { return std::optional<QString>(); };
+  container.overrideWith(
+      ambrel::localeSourcesProvider,
+      std::make_shared<ambrel::LocaleSources>(ambrel::LocaleSources{
+          [] { return std::optional<QString>(QStringLiteral("en")); }, none, none}));
   auto& qrs = container.read(pelmaro::qrsProvider);
-  pelmaro::FileListModel model(qrs);
+  pelmaro::FileListModel model(qrs, container.read(pelmaro::appStringsProvider));
 
   QElapsedTimer clock;
   clock.start();

@@ -9,8 +9,8 @@
 #include <QImageReader>
 #include <cstdlib>
 
-#include "decode_qr.h"
-#include "scan_ops.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/operations/scan_ops.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings_json_format.h"
+#include "services/settings/settings_json_format.h"
 
 namespace {
 

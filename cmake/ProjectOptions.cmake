@@ -30,3 +30,13 @@ if(PELMARO_FUZZ)
     -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# QML files kept in folders below a module's CMakeLists.txt would land in the
+# module's resources under those folders; the module's URL scheme wants them at
+# its root (qrc:/qt/qml/<uri>/<File>.qml).
+function(pelmaro_qml_at_module_root)
+  foreach(file ${ARGN})
+    get_filename_component(name ${file} NAME)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  endforeach()
+endfunction()

@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "classify_qr.h"
-#include "decode_qr.h"
-#include "memory_budget.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/decode/memory_budget.h"
+#include "logic/models/classify_qr.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings_json_format.h"
+#include "services/settings/settings_json_format.h"
 
 namespace {
 

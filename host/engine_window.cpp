@@ -1,6 +1,6 @@
 #include "engine_window.h"
 
-#include "native_services.h"
+#include "app/native_services.h"
 #include "services/qt_screen_service.h"
 #include "services/quick_file_open_dialog.h"
 #include "services/quick_window_manager.h"
@@ -14,7 +14,7 @@ EngineWindow::~EngineWindow() {
   engine_.reset();
 }
 
-bool EngineWindow::create(const QString& title, QPoint origin, QSize size) {
+void EngineWindow::create(const QString& title, QPoint origin, QSize size) {
   window_.reset();
   engine_.reset();
   engine_ = std::make_unique<QQmlEngine>();
@@ -23,7 +23,6 @@ bool EngineWindow::create(const QString& title, QPoint origin, QSize size) {
   window_->setGeometry(QRect(origin, size));
   followSystemTitleBarTheme(*window_);
   registerNativePlugins(*engine_, *window_);
-  return true;
 }
 
 void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {

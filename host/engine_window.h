@@ -19,9 +19,8 @@ class EngineWindow {
   ~EngineWindow();
 
   // Makes the window at `origin` with `size` (logical pixels) and the engine,
-  // and registers the native services. Returns false when the window cannot
-  // be made.
-  bool create(const QString& title, QPoint origin, QSize size);
+  // and registers the native services.
+  void create(const QString& title, QPoint origin, QSize size);
 
   QQuickWindow* window() const { return window_.get(); }
   QQmlEngine* engine() const { return engine_.get(); }

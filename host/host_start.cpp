@@ -9,10 +9,7 @@ namespace pelmaro_host {
 
 int runHost(const AppEntry& entry, const QStringList& arguments) {
   EngineWindow window;
-  if (!window.create(QStringLiteral("pelmaro"), QPoint(10, 10), QSize(1280, 720))) {
-    QTextStream(stderr) << "The window could not be created.\n";
-    return 1;
-  }
+  window.create(QStringLiteral("pelmaro"), QPoint(10, 10), QSize(1280, 720));
   const ambrel::AmbrelRunResult result = entry(*window.engine(), *window.window(), arguments);
   if (!result.started) {
     QTextStream(stderr) << result.error << '\n';

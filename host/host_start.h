@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "ambrel_bootstrap.h"
+#include "app/ambrel_bootstrap.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -18,7 +18,7 @@ using AppEntry =
 // Creates the window hidden at (10, 10), 1280 x 720, titled "pelmaro", runs
 // `entry`, shows the window once it has content and runs the event loop.
 // Returns 0 after the window is closed, 1 (with a line on stderr) when the
-// window or the root component cannot be created. Needs a QGuiApplication.
+// root component cannot be created. Needs a QGuiApplication.
 int runHost(const AppEntry& entry, const QStringList& arguments);
 
 }  // namespace pelmaro_host

@@ -1,13 +1,24 @@
 #include <QGuiApplication>
 
-#include "app_entry.h"
 #include "host_start.h"
+#include "main/pelmaro_main.h"
+
+namespace {
+
+// The app's registration step, then its entry routine. The arguments reach
+// the entry as the host's contract says, but this program takes none.
+ambrel::AmbrelRunResult startApp(QQmlEngine& engine, QQuickWindow& window, const QStringList&) {
+  pelmaro::registerPlugins(engine);
+  return pelmaro::main(engine, window);
+}
+
+}  // namespace
 
 #ifdef _WIN32
 #include <windows.h>
 
-#include "command_line.h"
-#include "console.h"
+#include "platform/os/command_line.h"
+#include "platform/os/console.h"
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Console: the parent's when started from a prompt, a new one only under a
@@ -27,7 +38,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Qt takes its own arguments from the system's command line on Windows.
   int argc = 0;
   QGuiApplication app(argc, nullptr);
-  return pelmaro_host::runHost(pelmaro_host::runApp, arguments);
+  return pelmaro_host::runHost(startApp, arguments);
 }
 #else
 int main(int argc, char** argv) {
@@ -35,6 +46,6 @@ int main(int argc, char** argv) {
   // Lets the desktop match the window to the installed .desktop file and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("com.ambrel.pelmaro"));
   const QStringList arguments = QGuiApplication::arguments().mid(1);
-  return pelmaro_host::runHost(pelmaro_host::runApp, arguments);
+  return pelmaro_host::runHost(startApp, arguments);
 }
 #endif

@@ -3,7 +3,7 @@
 #include <QWindow>
 
 #ifdef _WIN32
-#include "system_theme.h"
+#include "platform/os/system_theme.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

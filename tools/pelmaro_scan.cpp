@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "native_path.h"
-#include "scan_ops.h"
+#include "logic/operations/scan_ops.h"
+#include "platform/native_path.h"
 
 namespace {
 

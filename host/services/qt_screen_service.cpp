@@ -1,4 +1,4 @@
-#include "qt_screen_service.h"
+#include "services/qt_screen_service.h"
 
 #include <QCursor>
 #include <QGuiApplication>

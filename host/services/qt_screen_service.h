@@ -1,6 +1,6 @@
 #pragma once
 
-#include "native_services.h"
+#include "app/native_services.h"
 
 namespace pelmaro_host {
 

@@ -1,4 +1,4 @@
-#include "quick_file_open_dialog.h"
+#include "services/quick_file_open_dialog.h"
 
 #include <QFuture>
 #include <QPromise>
@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include <stdexcept>
-#include "native_path.h"
+#include "platform/native_path.h"
 
 namespace pelmaro_host {
 

@@ -5,7 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-#include "native_services.h"
+#include "app/native_services.h"
 
 namespace pelmaro_host {
 

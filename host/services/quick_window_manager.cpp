@@ -1,9 +1,7 @@
-#include "quick_window_manager.h"
+#include "services/quick_window_manager.h"
 
-#include <QFuture>
 #include <QTimer>
 #include <cmath>
-#include <stdexcept>
 
 namespace pelmaro_host {
 
@@ -16,17 +14,11 @@ QuickWindowManager::QuickWindowManager(QQuickWindow* window, const ambrel::Scree
                                        QObject* parent)
     : ambrel::WindowManagerService(parent), window_(window), screen_(screen) {}
 
-QFuture<void> QuickWindowManager::ensureInitialized() {
-  if (window_.isNull()) {
-    return QtFuture::makeExceptionalFuture(
-        std::make_exception_ptr(std::runtime_error("window manager has no window")));
-  }
-  return QtFuture::makeReadyFuture();
-}
+bool QuickWindowManager::ensureInitialized() { return !window_.isNull(); }
 
-QFuture<void> QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptions& options,
-                                                       std::function<void()> onReady) {
-  if (window_.isNull()) return ensureInitialized();
+bool QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptions& options,
+                                              std::function<void()> onReady) {
+  if (window_.isNull()) return false;
   QQuickWindow& window = *window_;
   if (options.minimumSize) window.setMinimumSize(options.minimumSize->toSize());
   if (options.size) window.resize(options.size->toSize());
@@ -47,19 +39,19 @@ QFuture<void> QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptio
   // The app puts its root into the window in the same turn of the event loop,
   // so by the time this runs the window has content to draw.
   if (onReady) QTimer::singleShot(0, this, std::move(onReady));
-  return QtFuture::makeReadyFuture();
+  return true;
 }
 
-QFuture<void> QuickWindowManager::show() {
-  if (window_.isNull()) return ensureInitialized();
+bool QuickWindowManager::show() {
+  if (window_.isNull()) return false;
   window_->show();
-  return QtFuture::makeReadyFuture();
+  return true;
 }
 
-QFuture<void> QuickWindowManager::focus() {
-  if (window_.isNull()) return ensureInitialized();
+bool QuickWindowManager::focus() {
+  if (window_.isNull()) return false;
   window_->requestActivate();
-  return QtFuture::makeReadyFuture();
+  return true;
 }
 
 }  // namespace pelmaro_host

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 
-#include "native_services.h"
+#include "app/native_services.h"
 
 namespace pelmaro_host {
 
@@ -14,11 +14,11 @@ class QuickWindowManager final : public ambrel::WindowManagerService {
   QuickWindowManager(QQuickWindow* window, const ambrel::ScreenService* screen,
                      QObject* parent = nullptr);
 
-  QFuture<void> ensureInitialized() override;
-  QFuture<void> waitUntilReadyToShow(const ambrel::WindowOptions& options,
-                                     std::function<void()> onReady) override;
-  QFuture<void> show() override;
-  QFuture<void> focus() override;
+  bool ensureInitialized() override;
+  bool waitUntilReadyToShow(const ambrel::WindowOptions& options,
+                            std::function<void()> onReady) override;
+  bool show() override;
+  bool focus() override;
 
  private:
   QPointer<QQuickWindow> window_;

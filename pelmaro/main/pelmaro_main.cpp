@@ -1,40 +1,34 @@
-#include "pelmaro_main.h"
+#include "main/pelmaro_main.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
-#include <stdexcept>
 
-#include "native_services.h"
+#include "app/native_services.h"
 
 // The home screen's QML module is linked in statically.
 Q_IMPORT_QML_PLUGIN(PelmaroPlugin)
 
 namespace pelmaro {
-namespace {
-
-void registerFileOpenDialog(const QQmlEngine& engine) {
-  if (!ambrel::nativeService<ambrel::FileOpenDialogService>(engine)) {
-    throw std::runtime_error("the native file-open dialog service is not registered");
-  }
-}
-
-}  // namespace
 
 void registerPlugins(const QQmlEngine& engine) {
-  try {
-    registerFileOpenDialog(engine);
-  } catch (const std::exception& e) {
+  // The dialog's app side is the service the host registered; without it the
+  // start goes on and adding images through the dialog changes nothing.
+  if (ambrel::nativeService<ambrel::FileOpenDialogService>(engine) == nullptr) {
     std::fprintf(stderr,
-                 "`%s` threw an error: %s. The app may not function as expected until you remove "
-                 "this plugin from CMakeLists.txt\n",
-                 ambrel::FileOpenDialogService::kName, e.what());
+                 "`%s` threw an error: the native file-open dialog service is not registered. The "
+                 "app may not function as expected until you remove this plugin from "
+                 "CMakeLists.txt\n",
+                 ambrel::FileOpenDialogService::kName);
   }
 }
 
 ambrel::AmbrelRunResult main(QQmlEngine& engine, QQuickWindow& window) {
+  ambrel::AmbrelRunOptions options;
+  options.spec = ambrel::pelmaroAppSpec();
   return ambrel::AmbrelBootstrap::run(engine, window,
                                       ambrel::AmbrelBootstrap::homeFromUrl(QUrl(
-                                          QStringLiteral("qrc:/qt/qml/Pelmaro/PelmaroHome.qml"))));
+                                          QStringLiteral("qrc:/qt/qml/Pelmaro/PelmaroHome.qml"))),
+                                      options);
 }
 
 }  // namespace pelmaro

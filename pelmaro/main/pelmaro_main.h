@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ambrel_bootstrap.h"
+#include "app/ambrel_bootstrap.h"
 
 class QQmlEngine;
 class QQuickWindow;

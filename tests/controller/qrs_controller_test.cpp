@@ -10,11 +10,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app_providers.h"
-#include "json_settings_service.h"
-#include "native_path.h"
-#include "provider_container.h"
-#include "qrs_controller.h"
+#include "app/app_providers.h"
+#include "di/qrs_controller.h"
+#include "platform/native_path.h"
+#include "services/settings/json_settings_service.h"
+#include "state/provider_container.h"
 
 using namespace pelmaro;
 

@@ -8,10 +8,10 @@
 #include <QQmlExpression>
 #include <QUrl>
 
-#include "ambrel_context.h"
-#include "app_providers.h"
+#include "app/ambrel_context.h"
+#include "app/app_providers.h"
 #include "engine_window.h"
-#include "provider_container.h"
+#include "state/provider_container.h"
 
 namespace frame_test {
 

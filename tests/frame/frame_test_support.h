@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <memory>
 
-#include "ambrel_bootstrap.h"
+#include "app/ambrel_bootstrap.h"
 
 namespace ambrel {
 class AmbrelContext;

@@ -6,11 +6,11 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
-#include "ambrel_bootstrap.h"
+#include "app/ambrel_bootstrap.h"
+#include "app/native_services.h"
 #include "engine_window.h"
 #include "frame_test_support.h"
 #include "host_start.h"
-#include "native_services.h"
 #include "services/quick_file_open_dialog.h"
 #include "services/quick_window_manager.h"
 
@@ -29,7 +29,7 @@ TEST(HostTest, RegistersTheNativeServicesInOrder) {
 
 TEST(HostTest, CreatesTheWindowHiddenWithTheHostShape) {
   pelmaro_host::EngineWindow window;
-  ASSERT_TRUE(window.create(QStringLiteral("pelmaro"), QPoint(10, 10), QSize(1280, 720)));
+  window.create(QStringLiteral("pelmaro"), QPoint(10, 10), QSize(1280, 720));
   EXPECT_FALSE(window.window()->isVisible());
   EXPECT_EQ(window.window()->geometry(), QRect(10, 10, 1280, 720));
   EXPECT_EQ(window.window()->title(), QStringLiteral("pelmaro"));

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QtTest/QTest>
 
-#include "ambrel_context.h"
+#include "app/ambrel_context.h"
 #include "frame_test_support.h"
 
 // The frame's menus and dialogs in a real window: the language menu fits any

@@ -4,11 +4,11 @@
 #include <QQuickItem>
 #include <QtTest/QAbstractItemModelTester>
 
-#include "ambrel_context.h"
-#include "ambrel_style.h"
-#include "ambrel_theme.h"
+#include "app/ambrel_context.h"
+#include "app/licence_model.h"
 #include "frame_test_support.h"
-#include "licence_model.h"
+#include "ui/style/ambrel_style.h"
+#include "ui/theme/ambrel_theme.h"
 
 namespace {
 
@@ -94,11 +94,13 @@ TEST(ShellTest, DarkModeDrawsWithTheDarkScheme) {
   frame.context().toggleThemeMode();  // light
   frame.context().toggleThemeMode();  // dark
   frame_test::settle();
-  const QVariantMap colors = ambrel::AmbrelStyle::of(*frame.engine).colors();
-  EXPECT_EQ(colors.value(QStringLiteral("pageBackground")).value<QColor>(),
-            ambrel::AmbrelTheme::dark().pageBackground);
-  EXPECT_EQ(colors.value(QStringLiteral("primary")).value<QColor>(),
-            ambrel::AmbrelTheme::dark().primary);
+  const ambrel::AmbrelThemeData& colors = ambrel::AmbrelStyle::of(*frame.engine).colors();
+  EXPECT_EQ(colors.pageBackground, ambrel::AmbrelTheme::dark().pageBackground);
+  EXPECT_EQ(colors.primary, ambrel::AmbrelTheme::dark().primary);
+  // What the QML reads, through the typed value.
+  EXPECT_EQ(
+      frame.eval(frame.result.root, QStringLiteral("AmbrelStyle.colors.primary")).value<QColor>(),
+      ambrel::AmbrelTheme::dark().primary);
 }
 
 TEST(ShellTest, IconButtonsAnnounceTheirTooltips) {

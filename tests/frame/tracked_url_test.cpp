@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "open_url.h"
-#include "tracked_url.h"
+#include "app/open_url.h"
+#include "app/tracked_url.h"
 
 namespace {
 

@@ -3,30 +3,31 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include "ambrel_style.h"
-#include "ambrel_theme.h"
 #include "frame_test_support.h"
-#include "section_title.h"
+#include "ui/style/ambrel_style.h"
+#include "ui/style/section_title.h"
+#include "ui/theme/ambrel_theme.h"
 
 namespace {
 
 TEST(WidgetsTest, EmptyStateLoads) {
   QQmlEngine engine;
   engine.addImportPath("qrc:/qt/qml");
-  auto made = frame_test::makeFromSource(
-      engine,
-      "import QtQuick\nimport Ambrel.Widgets\nAmbrelEmptyState { width: 400; height: 300;"
-      " icon: \"qr_code\"; title: \"T\"; subtitle: \"S\" }\n");
+  auto made = frame_test::makeFromSource(engine,
+                                         "import QtQuick\nimport Ambrel\nimport "
+                                         "Ambrel.Style\nAmbrelEmptyState { width: 400; height: 300;"
+                                         " icon: \"qr_code\"; title: \"T\"; subtitle: \"S\" }\n");
   ASSERT_TRUE(made.object) << made.errors.toStdString();
 }
 
 TEST(WidgetsTest, IconLoads) {
   QQmlEngine engine;
   engine.addImportPath("qrc:/qt/qml");
-  for (const char* src : {"import QtQuick\nimport Ambrel.Widgets\nAmbrelIcon { name: \"x\" }\n",
-                          "import QtQuick\nimport Ambrel.Widgets\nItem { property string f: "
-                          "AmbrelStyle.iconFamily }\n",
-                          "import QtQuick\nimport Ambrel.Widgets\nAmbrelLogo { size: 26 }\n"}) {
+  for (const char* src :
+       {"import QtQuick\nimport Ambrel\nimport Ambrel.Style\nAmbrelIcon { name: \"x\" }\n",
+        "import QtQuick\nimport Ambrel\nimport Ambrel.Style\nItem { property string f: "
+        "AmbrelStyle.iconFamily }\n",
+        "import QtQuick\nimport Ambrel\nimport Ambrel.Style\nAmbrelLogo { size: 26 }\n"}) {
     auto made = frame_test::makeFromSource(engine, src);
     EXPECT_TRUE(made.object) << made.errors.toStdString();
   }
@@ -60,7 +61,7 @@ TEST(WidgetsTest, SectionHeaderElidesTheTitleAndKeepsTheTrailingWidth) {
   engine.addImportPath("qrc:/qt/qml");
   auto made = frame_test::makeFromSource(
       engine,
-      "import QtQuick\nimport Ambrel.Widgets\nAmbrelSectionHeader { width: 120;"
+      "import QtQuick\nimport Ambrel\nimport Ambrel.Style\nAmbrelSectionHeader { width: 120;"
       " title: \"A very long section title that cannot fit\";"
       " trailing: Component { Rectangle { objectName: \"trail\"; implicitWidth: 80;"
       " implicitHeight: 20 } } }\n");
@@ -81,7 +82,7 @@ TEST(WidgetsTest, LogoAndEmptyStateUseTheSchemeRoles) {
   engine.addImportPath("qrc:/qt/qml");
   ambrel::AmbrelStyle::of(engine).setDark(true);
   auto logo = frame_test::makeFromSource(
-      engine, "import QtQuick\nimport Ambrel.Widgets\nAmbrelLogo { size: 26 }\n");
+      engine, "import QtQuick\nimport Ambrel\nimport Ambrel.Style\nAmbrelLogo { size: 26 }\n");
   ASSERT_TRUE(logo.object) << logo.errors.toStdString();
   EXPECT_DOUBLE_EQ(logo.object->property("radius").toReal(), 0.28 * 26);
   EXPECT_EQ(logo.object->property("startColor").value<QColor>(),
@@ -91,7 +92,8 @@ TEST(WidgetsTest, LogoAndEmptyStateUseTheSchemeRoles) {
 
   auto empty = frame_test::makeFromSource(
       engine,
-      "import QtQuick\nimport Ambrel.Widgets\nAmbrelEmptyState { width: 400; height: 300;"
+      "import QtQuick\nimport Ambrel\nimport Ambrel.Style\nAmbrelEmptyState { width: 400; height: "
+      "300;"
       " icon: \"qr_code\"; title: \"Nothing yet\"; subtitle: \"Add images\" }\n");
   ASSERT_TRUE(empty.object) << empty.errors.toStdString();
   auto* icon = empty.object->findChild<QQuickItem*>("emptyIcon");

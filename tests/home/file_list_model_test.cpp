@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QFuture>
 #include <QtTest/QSignalSpy>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "app_providers.h"
-#include "file_list_model.h"
-#include "memory_settings_service.h"
-#include "provider_container.h"
-#include "qrs_controller.h"
+#include "app/app_spec.h"
+#include "app/locale_controller.h"
+#include "fixture_path.h"
+
+#include "app/app_providers.h"
+#include "di/qrs_controller.h"
+#include "l10n/app_strings_provider.h"
+#include "services/settings/memory_settings_service.h"
+#include "state/provider_container.h"
+#include "ui/home_view/file_list_model.h"
 
 using namespace pelmaro;
 
@@ -16,12 +25,26 @@ namespace {
 
 // Every change of the list goes through the model tester, which checks the
 // model's signals against its contents.
-TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
-  ambrel::ProviderContainer container;
-  container.overrideWith<ambrel::SettingsService>(
+// A container with settings in memory, English, and no outside language source.
+std::unique_ptr<ambrel::ProviderContainer> makeContainer() {
+  auto container = std::make_unique<ambrel::ProviderContainer>();
+  container->overrideWith<ambrel::SettingsService>(
       ambrel::settingsServiceProvider, std::make_shared<ambrel::MemorySettingsService>());
+  container->overrideWith(ambrel::appSpecProvider,
+                          std::make_shared<ambrel::AppSpec>(ambrel::pelmaroAppSpec()));
+  const auto none = [] { return std::optional<QString>(); };
+  container->overrideWith(
+      ambrel::localeSourcesProvider,
+      std::make_shared<ambrel::LocaleSources>(ambrel::LocaleSources{
+          [] { return std::optional<QString>(QStringLiteral("en")); }, none, none}));
+  return container;
+}
+
+TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
+  auto owner = makeContainer();
+  ambrel::ProviderContainer& container = *owner;
   auto& qrs = container.read(qrsProvider);
-  FileListModel model(qrs);
+  FileListModel model(qrs, container.read(appStringsProvider));
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -46,6 +69,55 @@ TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
   qrs.clearFiles();
   EXPECT_EQ(model.rowCount(), 0);
   EXPECT_EQ(model.count(), 0);
+}
+
+// The row's kind and failure cross as enumerations, their texts come from the
+// model in the interface language, and a language change updates only those.
+TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
+  auto owner = makeContainer();
+  ambrel::ProviderContainer& container = *owner;
+  auto& qrs = container.read(qrsProvider);
+  FileListModel model(qrs, container.read(appStringsProvider));
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const QStringList files{fixture("hello.png"), fixture("wifi.png"), fixture("blank.png"),
+                          fixture("note.txt"), fixture("missing.png")};
+  qrs.addFiles(files);
+  QFuture<void> scan = qrs.scanAll();
+  while (!scan.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
+
+  struct Row {
+    ResultKind::Value kind;
+    QString kindLabel;
+    ResultFailure::Value failure;
+    QString failureText;
+  };
+  const auto& en = appStringsFor(ambrel::AmbrelLocale::en);
+  const std::vector<Row> expected{
+      {ResultKind::Url, en.kindUrl(), ResultFailure::None, {}},
+      {ResultKind::Wifi, en.kindWifi(), ResultFailure::None, {}},
+      {ResultKind::None, {}, ResultFailure::NoQr, en.statusNoQr()},
+      {ResultKind::None, {}, ResultFailure::Unsupported, en.statusUnsupported()},
+      {ResultKind::None, {}, ResultFailure::Failed, en.statusFailed()},
+  };
+  for (int row = 0; row < int(expected.size()); ++row) {
+    SCOPED_TRACE(files[row].toStdString());
+    const QModelIndex index = model.index(row);
+    EXPECT_EQ(model.data(index, FileListModel::KindRole).toInt(), expected[row].kind);
+    EXPECT_EQ(model.data(index, FileListModel::KindLabelRole).toString(), expected[row].kindLabel);
+    EXPECT_EQ(model.data(index, FileListModel::FailureRole).toInt(), expected[row].failure);
+    EXPECT_EQ(model.data(index, FileListModel::FailureTextRole).toString(),
+              expected[row].failureText);
+  }
+
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  container.read(ambrel::ambrelLocaleProvider).set(ambrel::AmbrelLocale::de);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][2].value<QList<int>>(),
+            (QList<int>{FileListModel::KindLabelRole, FileListModel::FailureTextRole}));
+  const auto& de = appStringsFor(ambrel::AmbrelLocale::de);
+  EXPECT_EQ(model.data(model.index(0), FileListModel::KindLabelRole).toString(), de.kindUrl());
+  EXPECT_EQ(model.data(model.index(2), FileListModel::FailureTextRole).toString(), de.statusNoQr());
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 #include <deque>
 #include <memory>
 
-#include "ambrel_context.h"
-#include "app_providers.h"
-#include "home_screen.h"
-#include "native_services.h"
-#include "pelmaro_main.h"
-#include "provider_container.h"
+#include "app/ambrel_context.h"
+#include "app/app_providers.h"
+#include "app/native_services.h"
+#include "main/pelmaro_main.h"
+#include "state/provider_container.h"
+#include "ui/home_view/home_screen.h"
 
 namespace home_test {
 

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include "ambrel_style.h"
 #include "fixture_path.h"
 #include "home_program.h"
+#include "ui/style/ambrel_style.h"
 
 // Text follows the size of the system font, and the screen stays whole with
 // it, down to the smallest window the program allows.
@@ -91,8 +91,8 @@ TEST_P(TextSizeTest, TextGrowsAndNothingIsCutOff) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     QQuickItem* row = nullptr;
-    QMetaObject::invokeMethod(p.find("resultList"), "itemAtIndex",
-                              Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+    QMetaObject::invokeMethod(p.find("resultList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                              Q_ARG(int, i));
     ASSERT_NE(row, nullptr);
     const QRectF bounds = inScene(row);
     for (const char* part : {"rowName", "rowDetail", "kindTag", "copyButton"}) {

@@ -1,7 +1,7 @@
-#include "app_providers.h"
-#include "json_settings_service.h"
-#include "locale_controller.h"
-#include "provider_container.h"
+#include "app/app_providers.h"
+#include "app/locale_controller.h"
+#include "services/settings/json_settings_service.h"
+#include "state/provider_container.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "../settings/test_support.h"
-#include "installer_language.h"
-#include "locale_controller.h"
+#include "app/locale_controller.h"
+#include "platform/installer_language.h"
 
 #include <gtest/gtest.h>
 

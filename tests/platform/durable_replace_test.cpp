@@ -1,4 +1,4 @@
-#include "durable_replace.h"
+#include "platform/os/durable_replace.h"
 
 #include "test_folder.h"
 

@@ -1,4 +1,4 @@
-#include "read_file.h"
+#include "platform/os/read_file.h"
 
 #include "test_folder.h"
 

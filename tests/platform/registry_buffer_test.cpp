@@ -1,4 +1,4 @@
-#include "registry.h"
+#include "platform/os/registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // replace_file TARGET TEMP TEXT: one durable replace, for tests that watch the
 // system calls it makes.
-#include "durable_replace.h"
+#include "platform/os/durable_replace.h"
 
 #include <cstdio>
 

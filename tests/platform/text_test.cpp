@@ -1,4 +1,4 @@
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Windows only: built with mingw-w64 and run under wine in CI.
-#include "command_line.h"
-#include "console.h"
-#include "durable_replace.h"
-#include "registry.h"
-#include "shell_open.h"
-#include "system_theme.h"
+#include "platform/os/command_line.h"
+#include "platform/os/console.h"
+#include "platform/os/durable_replace.h"
+#include "platform/os/registry.h"
+#include "platform/os/shell_open.h"
+#include "platform/os/system_theme.h"
+#include "platform/os/text.h"
+#include "platform/os/user_locale.h"
 #include "test_folder.h"
-#include "text.h"
-#include "user_locale.h"
 
 #include <gtest/gtest.h>
 

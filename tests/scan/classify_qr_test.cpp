@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "classify_qr.h"
+#include "logic/models/classify_qr.h"
 
 using pelmaro::classifyQr;
 using pelmaro::QrContentKind;

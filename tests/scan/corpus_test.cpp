@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "scan_ops.h"
+#include "logic/operations/scan_ops.h"
 
 using namespace pelmaro;
 

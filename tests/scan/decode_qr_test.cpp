@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "decode_qr.h"
-#include "scan_ops.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/operations/scan_ops.h"
 
 using namespace pelmaro;
 

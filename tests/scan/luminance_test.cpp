@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "decode_qr.h"
-#include "luminance.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/decode/luminance.h"
 
 using namespace pelmaro;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "memory_budget.h"
+#include "logic/decode/memory_budget.h"
 
 using namespace pelmaro;
 using namespace std::chrono_literals;

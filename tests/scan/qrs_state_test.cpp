@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qrs_state.h"
+#include "logic/models/qrs_state.h"
 
 using namespace pelmaro;
 

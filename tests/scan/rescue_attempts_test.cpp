@@ -4,9 +4,9 @@
 
 #include <QImage>
 
-#include "decode_qr.h"
-#include "luminance.h"
-#include "rescue_attempts.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/decode/luminance.h"
+#include "logic/decode/rescue_attempts.h"
 
 using namespace pelmaro;
 

@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QtTest/QTest>
 
-#include "scan_ops.h"
+#include "logic/operations/scan_ops.h"
 
 using namespace pelmaro;
 

@@ -14,7 +14,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include "scan_ops.h"
+#include "logic/operations/scan_ops.h"
 
 using namespace pelmaro;
 

@@ -1,6 +1,6 @@
-#include "json_settings_service.h"
-#include "settings_json_format.h"
-#include "settings_write_error.h"
+#include "services/settings/json_settings_service.h"
+#include "services/settings/settings_json_format.h"
+#include "services/settings/settings_write_error.h"
 #include "test_support.h"
 
 #include <QDir>

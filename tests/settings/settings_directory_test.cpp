@@ -1,4 +1,4 @@
-#include "ambrel_bootstrap.h"
+#include "app/settings_directory.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ TEST_P(SettingsDirectoryTest, FollowsTheEnvironment) {
 
   QString expected = c.expected;
   expected.replace("<temp>", QDir::toNativeSeparators(QDir::tempPath()));
-  EXPECT_EQ(AmbrelBootstrap::settingsDirectory(), QDir::toNativeSeparators(expected));
+  EXPECT_EQ(settingsDirectory(pelmaroAppSpec()), QDir::toNativeSeparators(expected));
 }
 
 const std::nullopt_t unset = std::nullopt;

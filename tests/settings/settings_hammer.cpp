@@ -1,6 +1,6 @@
 // Rewrites the settings in the folder given as the only argument without end,
 // printing the number of every tenth completed write, until it is killed.
-#include "json_settings_service.h"
+#include "services/settings/json_settings_service.h"
 
 #include <cstdio>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ambrel_locale.h"
-#include "app_strings.h"
-#include "shell_strings.h"
+#include "app/ambrel_locale.h"
+#include "app/shell_strings.h"
+#include "l10n/app_strings.h"
 
 // Every text of a language as (member, text) pairs, so checks can run over all
 // of them and name the offending member when one fails.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "all_texts.h"
-#include "ambrel_locale.h"
-#include "app_strings.h"
+#include "app/ambrel_locale.h"
+#include "l10n/app_strings.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "app_providers.h"
-#include "app_spec.h"
-#include "app_strings_provider.h"
-#include "locale_controller.h"
-#include "provider_container.h"
-#include "settings_service.h"
-#include "shell_strings_provider.h"
+#include "app/app_providers.h"
+#include "app/app_spec.h"
+#include "app/locale_controller.h"
+#include "app/shell_strings_provider.h"
+#include "l10n/app_strings_provider.h"
+#include "services/settings/settings_service.h"
+#include "state/provider_container.h"
 
 namespace {
 
@@ -58,29 +58,30 @@ class TextProviders : public ::testing::Test {
 };
 
 TEST_F(TextProviders, ScannerTextsFollowTheLanguage) {
-  auto& strings = container.read(pelmaro::appStringsProvider);
-  EXPECT_EQ(strings.filesHeader(), u"Images"_s);
-  QSignalSpy changed(&strings, &pelmaro::AppStringsObject::changed);
+  auto& texts = container.read(pelmaro::appStringsProvider);
+  EXPECT_EQ(texts.value()->filesHeader(), u"Images"_s);
+  QSignalSpy changed(&texts, &ambrel::TextSetSignals::changed);
 
   container.read(ambrel::ambrelLocaleProvider).set(AmbrelLocale::pl);
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(strings.locale(), AmbrelLocale::pl);
-  EXPECT_EQ(strings.filesHeader(), u"Obrazy"_s);
-  EXPECT_EQ(strings.kindWifi(), u"Wi-Fi"_s);
+  EXPECT_EQ(texts.locale(), AmbrelLocale::pl);
+  EXPECT_EQ(texts.value(), &pelmaro::appStringsFor(AmbrelLocale::pl));
+  EXPECT_EQ(texts.value()->filesHeader(), u"Obrazy"_s);
 
+  // The same language again changes nothing.
   container.read(ambrel::ambrelLocaleProvider).set(AmbrelLocale::pl);
   EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(TextProviders, ShellTextsFollowTheLanguageAndNameTheWebsite) {
-  auto& strings = container.read(ambrel::ambrelShellStringsProvider);
-  EXPECT_EQ(strings.feedbackLabel(), u"Feedback on tools.example.org"_s);
-  QSignalSpy changed(&strings, &ambrel::AmbrelShellStringsObject::changed);
+  auto& texts = container.read(ambrel::ambrelShellStringsProvider);
+  EXPECT_EQ(texts.value().feedbackLabel, u"Feedback on tools.example.org"_s);
+  QSignalSpy changed(&texts, &ambrel::TextSetSignals::changed);
 
   container.read(ambrel::ambrelLocaleProvider).set(AmbrelLocale::ko);
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(strings.tagline(), u"PC를 위한 도구"_s);
-  EXPECT_EQ(strings.feedbackLabel(), u"tools.example.org에서 피드백"_s);
+  EXPECT_EQ(texts.value().tagline, u"PC를 위한 도구"_s);
+  EXPECT_EQ(texts.value().feedbackLabel, u"tools.example.org에서 피드백"_s);
 }
 
 }  // namespace

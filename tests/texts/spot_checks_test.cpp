@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "all_texts.h"
-#include "ambrel_locale.h"
-#include "app_strings.h"
-#include "shell_strings.h"
+#include "app/ambrel_locale.h"
+#include "app/shell_strings.h"
+#include "l10n/app_strings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QMetaType>
 #include <QVariant>
 
-#include "ambrel_theme.h"
+#include "ui/theme/ambrel_theme.h"
 
 namespace ambrel {
 namespace {

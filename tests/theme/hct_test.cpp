@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cam16.h"
-#include "color_utils.h"
-#include "hct.h"
-#include "hct_solver.h"
+#include "ui/theme/cam16.h"
+#include "ui/theme/color_utils.h"
+#include "ui/theme/hct.h"
+#include "ui/theme/hct_solver.h"
 
 namespace ambrel {
 namespace {

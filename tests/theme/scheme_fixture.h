@@ -7,7 +7,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-#include "color_utils.h"
+#include "ui/theme/color_utils.h"
 
 namespace ambrel::test {
 

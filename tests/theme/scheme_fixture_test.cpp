@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <QMetaProperty>
 
-#include "ambrel_theme.h"
-#include "hct.h"
 #include "scheme_fixture.h"
-#include "scheme_palettes.h"
-#include "scheme_roles.h"
+#include "ui/theme/ambrel_theme.h"
+#include "ui/theme/hct.h"
+#include "ui/theme/scheme_palettes.h"
+#include "ui/theme/scheme_roles.h"
 
 namespace ambrel {
 

@@ -1,7 +1,7 @@
-#include "theme_mode_controller.h"
-#include "app_providers.h"
-#include "json_settings_service.h"
-#include "provider_container.h"
+#include "app/theme_mode_controller.h"
+#include "app/app_providers.h"
+#include "services/settings/json_settings_service.h"
+#include "state/provider_container.h"
 
 #include <QDir>
 #include <QSignalSpy>

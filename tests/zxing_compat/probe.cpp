@@ -1,7 +1,7 @@
 // Compiled only (never linked) against one release's stand-in headers, with no
 // system include paths, so the zxing-cpp installed on this machine cannot leak
 // in. The standard library is out of reach too, hence the hand-made check.
-#include "zxing_compat.h"
+#include "logic/decode/zxing_compat.h"
 
 namespace {
 template <class A, class B>

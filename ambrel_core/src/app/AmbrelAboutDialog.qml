@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 
 // The standard about box: name, version, the legal line, the website link and
 // the free-use notice, with buttons to the licences page and to close.
@@ -24,7 +24,7 @@ Dialog {
     // new year.
     property string legalLine
 
-    readonly property var scheme: AmbrelStyle.colors
+    readonly property ambrelThemeData scheme: AmbrelStyle.colors
 
     // Popups sit in the overlay, outside the root's Material settings.
     Material.theme: AmbrelStyle.dark ? Material.Dark : Material.Light
@@ -43,12 +43,16 @@ Dialog {
 
     onAboutToShow: legalLine = AmbrelContext.legalLine()
 
-    contentItem: ColumnLayout {
+    // The only child, so the popup sizes itself to it.
+
+    ColumnLayout {
+
+        anchors.fill: parent
         spacing: 6
 
         Label {
             objectName: "aboutName"
-            text: AmbrelContext.title
+            text: AmbrelContext.app.title
             textFormat: Text.PlainText
             font.pixelSize: Math.round(22 * AmbrelStyle.textScale)
             Accessible.role: Accessible.Heading
@@ -59,7 +63,7 @@ Dialog {
         }
         Label {
             objectName: "aboutVersion"
-            text: AmbrelContext.version
+            text: AmbrelContext.app.version
             textFormat: Text.PlainText
             color: dialog.scheme.onSurfaceVariant
             Layout.fillWidth: true
@@ -79,7 +83,7 @@ Dialog {
         Text {
             id: link
             objectName: "aboutLink"
-            text: AmbrelContext.website
+            text: AmbrelContext.app.website
             textFormat: Text.PlainText
             color: dialog.scheme.primary
             font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
@@ -106,7 +110,7 @@ Dialog {
         }
         Label {
             objectName: "aboutNotice"
-            text: AmbrelContext.strings.freeNotice
+            text: AmbrelContext.shellTexts.freeNotice
             textFormat: Text.PlainText
             visible: text.length > 0
             color: dialog.scheme.onSurface
@@ -121,9 +125,13 @@ Dialog {
         Button {
             id: licencesButton
             objectName: "aboutLicences"
-            text: AmbrelContext.viewLicencesLabel
+            text: AmbrelContext.toolkitLabels.viewLicences
             flat: true
+            // The linter does not see the roles that the button box takes from
+            // the platform's dialog helper.
+            // qmllint disable
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            // qmllint enable
             onClicked: dialog.licencesRequested()
             // Qt 6.4's controls ignore the accessibility press action by themselves.
             Accessible.onPressAction: licencesButton.clicked()
@@ -138,9 +146,13 @@ Dialog {
         Button {
             id: closeButton
             objectName: "aboutClose"
-            text: AmbrelContext.closeLabel
+            text: AmbrelContext.toolkitLabels.close
             flat: true
+            // The linter does not see the roles that the button box takes from
+            // the platform's dialog helper.
+            // qmllint disable
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            // qmllint enable
             Accessible.onPressAction: closeButton.clicked()
             Keys.onReturnPressed: closeButton.clicked()
             Keys.onEnterPressed: closeButton.clicked()

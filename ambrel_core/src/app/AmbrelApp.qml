@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 
 // The root of the interface: Material colours from the generated scheme of
 // the brightness in force, the window's colour, and the home screen.
@@ -11,7 +10,7 @@ Item {
 
     required property Component home
 
-    readonly property var scheme: AmbrelStyle.colors
+    readonly property ambrelThemeData scheme: AmbrelStyle.colors
 
     anchors.fill: parent
 

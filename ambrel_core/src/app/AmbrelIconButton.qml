@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ambrel.Widgets
+import Ambrel.Style
 
 // An icon-only button; its tooltip is also what screen readers announce.
 ToolButton {

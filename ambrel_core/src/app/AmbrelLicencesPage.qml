@@ -3,13 +3,13 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 
 // Every component the program ships, with its licence text.
 Popup {
     id: page
 
-    readonly property var scheme: AmbrelStyle.colors
+    readonly property ambrelThemeData scheme: AmbrelStyle.colors
     property int selected: 0
 
     readonly property AmbrelFocusReturn focusReturn: AmbrelFocusReturn { popup: page }
@@ -33,7 +33,11 @@ Popup {
 
     background: Rectangle { color: page.scheme.surface }
 
-    contentItem: ColumnLayout {
+    // The only child, so the popup sizes itself to it.
+
+    ColumnLayout {
+
+        anchors.fill: parent
         spacing: 0
 
         ToolBar {
@@ -47,11 +51,11 @@ Popup {
                 AmbrelIconButton {
                     objectName: "licencesBack"
                     iconName: "arrow_back"
-                    tooltip: AmbrelContext.closeLabel
+                    tooltip: AmbrelContext.toolkitLabels.close
                     onClicked: page.close()
                 }
                 Label {
-                    text: AmbrelContext.licencesLabel
+                    text: AmbrelContext.toolkitLabels.licences
                     textFormat: Text.PlainText
                     font.pixelSize: Math.round(20 * AmbrelStyle.textScale)
                     Accessible.role: Accessible.Heading
@@ -81,7 +85,7 @@ Popup {
                 currentIndex: page.selected
                 onCurrentIndexChanged: page.selected = currentIndex
                 Accessible.role: Accessible.List
-                Accessible.name: AmbrelContext.licencesLabel
+                Accessible.name: AmbrelContext.toolkitLabels.licences
                 delegate: ItemDelegate {
                     id: component
                     required property int index
@@ -90,7 +94,7 @@ Popup {
                     width: ListView.view.width
                     highlighted: ListView.isCurrentItem
                     focus: ListView.isCurrentItem
-                    onClicked: page.selected = index
+                    onClicked: ListView.view.currentIndex = index
                     Accessible.role: Accessible.ListItem
                     Accessible.name: name + ", " + licence
                     Accessible.onPressAction: clicked()
@@ -101,7 +105,7 @@ Popup {
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
-                            text: name
+                            text: component.name
                             textFormat: Text.PlainText
                             font.weight: Font.Medium
                             elide: Text.ElideRight
@@ -109,9 +113,9 @@ Popup {
                             Accessible.ignored: true
                         }
                         Label {
-                            text: licence
+                            text: component.licence
                             textFormat: Text.PlainText
-                            color: page.scheme.outline
+                            color: AmbrelStyle.colors.outline
                             font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
                             Accessible.ignored: true
                         }

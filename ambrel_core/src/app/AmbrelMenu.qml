@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ambrel.Widgets
+import Ambrel.Style
 
 // A popup menu in the app's scheme. Popups live in the window's overlay, out
 // of reach of the root's Material settings, so they take them here.

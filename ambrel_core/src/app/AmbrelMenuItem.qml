@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ambrel.Widgets
+import Ambrel.Style
 
 // An entry of the frame's menus: at least 48 high, its text growing with the
 // system font, and optionally a column at its start for a check mark.
@@ -31,7 +31,7 @@ MenuItem {
         y: (item.height - height) / 2
         name: "check"
         size: item.markSize
-        color: AmbrelStyle.accentColor
+        color: AmbrelStyle.colors.primary
         visible: item.marked
     }
 

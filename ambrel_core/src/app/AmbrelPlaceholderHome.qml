@@ -1,6 +1,5 @@
 import QtQuick
 import Ambrel
-import Ambrel.Widgets
 
 // The home used until a utility hands in its own: the shell around an empty
 // state.
@@ -8,7 +7,7 @@ AmbrelShell {
     body: Component {
         AmbrelEmptyState {
             icon: "qr_code_scanner"
-            title: AmbrelContext.title
+            title: AmbrelContext.app.title
             subtitle: AmbrelContext.versionLabel
         }
     }

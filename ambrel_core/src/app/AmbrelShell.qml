@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 
 // The maker's frame around a utility's content: header with logo, title,
 // version and the three controls; `body` in the middle; the footer strip.
@@ -12,7 +12,7 @@ Page {
 
     property Component body
 
-    readonly property var scheme: AmbrelStyle.colors
+    readonly property ambrelThemeData scheme: AmbrelStyle.colors
 
     anchors.fill: parent
     background: Item {}
@@ -54,7 +54,7 @@ Page {
                 Label {
                     id: titleLabel
                     objectName: "title"
-                    text: AmbrelContext.title
+                    text: AmbrelContext.app.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -98,7 +98,7 @@ Page {
                     id: languageButton
                     objectName: "languageButton"
                     iconName: "language"
-                    tooltip: AmbrelContext.strings.interfaceLanguage
+                    tooltip: AmbrelContext.shellTexts.interfaceLanguage
                     onClicked: languageMenu.open()
 
                     AmbrelMenu {
@@ -129,7 +129,7 @@ Page {
                     id: overflowButton
                     objectName: "overflowButton"
                     iconName: "more_vert"
-                    tooltip: AmbrelContext.showMenuLabel
+                    tooltip: AmbrelContext.toolkitLabels.showMenu
                     onClicked: overflowMenu.open()
 
                     AmbrelMenu {
@@ -139,7 +139,7 @@ Page {
                         AmbrelMenuItem {
                             objectName: "aboutItem"
                             property string value: "about"
-                            text: AmbrelContext.strings.aboutLabel
+                            text: AmbrelContext.shellTexts.aboutLabel
                             onTriggered: shell.choose(value)
                         }
                     }

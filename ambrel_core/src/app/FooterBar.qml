@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Ambrel.Widgets
+import Ambrel.Style
 
 // The strip under the content: brand, tagline and the feedback link. The whole
 // strip opens `url`; hovering shows the address.
@@ -42,9 +40,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: AmbrelStyle.colors.surfaceContainerLowest !== undefined
-               ? AmbrelStyle.colors.surfaceContainerLowest
-               : AmbrelStyle.colors.surface
+        color: AmbrelStyle.colors.surfaceContainerLowest
         Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
         Rectangle {
             anchors.fill: parent

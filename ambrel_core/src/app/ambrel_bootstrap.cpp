@@ -6,43 +6,37 @@
 #include <QTextStream>
 #include <exception>
 
-#include "ambrel_bootstrap.h"
-#include "ambrel_context.h"
-#include "ambrel_style.h"
-#include "app_providers.h"
-#include "json_settings_service.h"
-#include "memory_settings_service.h"
-#include "native_services.h"
-#include "provider_container.h"
+#include "app/ambrel_bootstrap.h"
+#include "app/ambrel_context.h"
+#include "app/app_providers.h"
+#include "app/native_services.h"
+#include "app/settings_directory.h"
+#include "services/settings/json_settings_service.h"
+#include "services/settings/memory_settings_service.h"
+#include "state/provider_container.h"
+#include "ui/style/ambrel_style.h"
 
 namespace ambrel {
 namespace {
 
+// Without a window manager, or with its window gone, the window keeps the
+// shape the host gave it and the interface still starts.
 void setUpWindow(QQmlEngine& engine, const AppSpec& spec) {
-  try {
-    auto* windowManager = nativeService<WindowManagerService>(engine);
-    if (windowManager == nullptr) return;
-    windowManager->ensureInitialized().waitForFinished();
-    WindowOptions options;
-    options.size = spec.defaultSize;
-    options.center = true;
-    options.minimumSize = spec.minimumSize;
-    options.transparentBackground = true;
-    options.skipTaskbar = false;
-    options.title = spec.title;
-    options.normalTitleBar = true;
-    QPointer<WindowManagerService> guard(windowManager);
-    windowManager
-        ->waitUntilReadyToShow(options,
-                               [guard] {
-                                 if (guard.isNull()) return;
-                                 guard->show().waitForFinished();
-                                 guard->focus();
-                               })
-        .waitForFinished();
-  } catch (...) {
-    // The window keeps the shape the host gave it; the interface still starts.
-  }
+  auto* windowManager = nativeService<WindowManagerService>(engine);
+  if (windowManager == nullptr || !windowManager->ensureInitialized()) return;
+  WindowOptions options;
+  options.size = spec.defaultSize;
+  options.center = true;
+  options.minimumSize = spec.minimumSize;
+  options.skipTaskbar = false;
+  options.title = spec.title;
+  options.normalTitleBar = true;
+  QPointer<WindowManagerService> guard(windowManager);
+  windowManager->waitUntilReadyToShow(options, [guard] {
+    if (guard.isNull()) return;
+    guard->show();
+    guard->focus();
+  });
 }
 
 std::shared_ptr<SettingsService> openSettings(const QString& folder) {
@@ -83,7 +77,7 @@ AmbrelRunResult AmbrelBootstrap::run(QQmlEngine& engine, QQuickWindow& window,
 
   auto container = std::make_unique<ProviderContainer>();
   container->overrideWith(appSpecProvider, std::make_shared<AppSpec>(spec));
-  container->overrideWith(settingsServiceProvider, openSettings(settingsDirectory()));
+  container->overrideWith(settingsServiceProvider, openSettings(settingsDirectory(spec)));
 
   AmbrelRunResult result;
   try {

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "app_spec.h"
+#include "app/app_spec.h"
 
 class QQmlComponent;
 class QQmlEngine;
@@ -31,12 +31,6 @@ struct AmbrelRunResult {
 // The frame's start-up.
 class AmbrelBootstrap {
  public:
-  // The folder that holds settings.json: <AMBREL_DATA_DIR>/<app id> when that
-  // variable is set and not empty; otherwise <brand>/<app id> under APPDATA,
-  // else (outside Windows) under $XDG_CONFIG_HOME or ~/.config, else under the
-  // temporary folder. Empty variables count as unset. Creates nothing.
-  static QString settingsDirectory();
-
   // Shapes the window through the window-manager service (any failure there
   // is dropped), opens the settings store (in memory for this run, with a line
   // on stderr, when the folder cannot be used), fills the providers and puts

@@ -1,4 +1,4 @@
-#include "ambrel_context.h"
+#include "app/ambrel_context.h"
 
 #include <QDate>
 #include <QEvent>
@@ -7,18 +7,16 @@
 #include <QQmlEngine>
 #include <QTextStream>
 
-#include "ambrel_style.h"
-#include "app_providers.h"
-#include "locale_controller.h"
-#include "native_services.h"
-#include "open_url.h"
-#include "provider_container.h"
-#include "shell_strings.h"
-#include "shell_strings_object.h"
-#include "shell_strings_provider.h"
-#include "theme_mode_controller.h"
-#include "toolkit_labels.h"
-#include "tracked_url.h"
+#include "app/app_providers.h"
+#include "app/locale_controller.h"
+#include "app/open_url.h"
+#include "app/shell_strings.h"
+#include "app/shell_strings_provider.h"
+#include "app/theme_mode_controller.h"
+#include "app/toolkit_labels.h"
+#include "app/tracked_url.h"
+#include "state/provider_container.h"
+#include "ui/style/ambrel_style.h"
 
 namespace ambrel {
 namespace {
@@ -47,9 +45,8 @@ AmbrelContext::AmbrelContext(std::unique_ptr<ProviderContainer> container, QQmlE
       spec_(&container_->read(appSpecProvider)),
       themeMode_(&container_->read(themeModeProvider)),
       locale_(&container_->read(ambrelLocaleProvider)),
-      strings_(container_->readShared(ambrelShellStringsProvider)),
+      texts_(container_->readShared(ambrelShellStringsProvider)),
       systemDark_(ambrelPlatformPrefersDark()) {
-  QJSEngine::setObjectOwnership(strings_.get(), QJSEngine::CppOwnership);
   connect(themeMode_, &ThemeModeController::modeChanged, this, [this] {
     emit themeModeChanged();
     emit textsChanged();
@@ -59,8 +56,7 @@ AmbrelContext::AmbrelContext(std::unique_ptr<ProviderContainer> container, QQmlE
   if (QCoreApplication::instance() != nullptr)
     QCoreApplication::instance()->installEventFilter(this);
   translations_.apply(locale_->state(), nullptr);
-  dark_ = themeMode_->state() == ThemeMode::dark ||
-          (themeMode_->state() == ThemeMode::system && systemDark_);
+  dark_ = wantsDark();
   AmbrelStyle::of(engine).setDark(dark_);
 }
 
@@ -84,12 +80,7 @@ AmbrelContext* AmbrelContext::create(QQmlEngine* engine, QJSEngine*) {
   return context;
 }
 
-QString AmbrelContext::appId() const { return spec_->id; }
-QString AmbrelContext::title() const { return spec_->title; }
-QString AmbrelContext::version() const { return spec_->version; }
 QString AmbrelContext::versionLabel() const { return QStringLiteral("v") + spec_->version; }
-QString AmbrelContext::brand() const { return spec_->brand; }
-QString AmbrelContext::website() const { return spec_->website; }
 
 QString AmbrelContext::aboutUrl() const {
   return ambrelTrackedUrl(spec_->website, u"about", spec_->id, spec_->version);
@@ -100,7 +91,7 @@ QString AmbrelContext::themeMode() const { return themeMode_->modeName(); }
 QString AmbrelContext::themeToggleIcon() const { return ambrelThemeToggleIcon(themeMode()); }
 
 QString AmbrelContext::themeToggleTooltip() const {
-  const AmbrelShellStrings& texts = strings_->strings();
+  const AmbrelShellStrings& texts = texts_->value();
   switch (themeMode_->state()) {
     case ThemeMode::light:
       return texts.switchToDark;
@@ -125,10 +116,16 @@ QVariantList AmbrelContext::locales() const {
   return list;
 }
 
-QObject* AmbrelContext::strings() const { return strings_.get(); }
+const AmbrelShellStrings& AmbrelContext::shellTexts() const { return texts_->value(); }
+
+ToolkitLabels AmbrelContext::toolkitLabels() const {
+  ToolkitLabels labels = ambrelToolkitLabelsFor(locale());
+  labels.close = ambrelCloseLabel(locale());
+  return labels;
+}
 
 QString AmbrelContext::footerText() const {
-  const AmbrelShellStrings& texts = strings_->strings();
+  const AmbrelShellStrings& texts = texts_->value();
   return spec_->brand + QStringLiteral(" \u2014 ") + texts.tagline + QStringLiteral(" \u00B7 ") +
          texts.feedbackLabel;
 }
@@ -136,17 +133,6 @@ QString AmbrelContext::footerText() const {
 QString AmbrelContext::footerUrl() const {
   return ambrelTrackedUrl(ambrelFeedbackUrl(spec_->website, localeCode()), u"footer", spec_->id,
                           spec_->version);
-}
-
-QString AmbrelContext::showMenuLabel() const { return ambrelToolkitLabelsFor(locale()).showMenu; }
-QString AmbrelContext::viewLicencesLabel() const {
-  return ambrelToolkitLabelsFor(locale()).viewLicences;
-}
-QString AmbrelContext::licencesLabel() const { return ambrelToolkitLabelsFor(locale()).licences; }
-QString AmbrelContext::closeLabel() const { return ambrelCloseLabel(locale()); }
-
-QObject* AmbrelContext::fileOpenDialog() const {
-  return nativeService<FileOpenDialogService>(*engine_);
 }
 
 void AmbrelContext::setSystemDark(bool dark) {
@@ -166,7 +152,7 @@ void AmbrelContext::openUrl(const QString& url) const {
 QString AmbrelContext::legalLine() const {
   return QStringLiteral("\u00A9 %1 %2 \u2014 %3")
       .arg(QDate::currentDate().year())
-      .arg(spec_->brand, strings_->strings().tagline);
+      .arg(spec_->brand, texts_->value().tagline);
 }
 
 bool AmbrelContext::eventFilter(QObject* watched, QEvent* event) {
@@ -177,9 +163,13 @@ bool AmbrelContext::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+bool AmbrelContext::wantsDark() const {
+  return themeMode_->state() == ThemeMode::dark ||
+         (themeMode_->state() == ThemeMode::system && systemDark_);
+}
+
 void AmbrelContext::updateDark() {
-  const bool dark = themeMode_->state() == ThemeMode::dark ||
-                    (themeMode_->state() == ThemeMode::system && systemDark_);
+  const bool dark = wantsDark();
   if (dark == dark_) return;
   dark_ = dark;
   AmbrelStyle::of(*engine_).setDark(dark);

@@ -4,11 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <memory>
 
-#include "ambrel_locale.h"
-#include "qt_translations.h"
+#include "app/ambrel_locale.h"
+#include "app/app_spec.h"
+#include "app/qt_translations.h"
+#include "app/shell_strings.h"
+#include "app/text_set.h"
+#include "app/toolkit_labels.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -16,10 +19,8 @@ class QJSEngine;
 namespace ambrel {
 
 class AmbrelLocaleController;
-class AmbrelShellStringsObject;
 class ProviderContainer;
 class ThemeModeController;
-struct AppSpec;
 
 // What the frame's QML sees of the app's shared state: the identity record,
 // the appearance, the interface language and the texts derived from them. It
@@ -31,33 +32,19 @@ class AmbrelContext : public QObject {
   QML_SINGLETON
   QML_UNCREATABLE("made by AmbrelBootstrap::run")
 
-  Q_PROPERTY(QString appId READ appId CONSTANT)
-  Q_PROPERTY(QString title READ title CONSTANT)
-  Q_PROPERTY(QString version READ version CONSTANT)
+  Q_PROPERTY(ambrel::AppSpec app READ app CONSTANT)
   Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
-  Q_PROPERTY(QString brand READ brand CONSTANT)
-  Q_PROPERTY(QString website READ website CONSTANT)
   Q_PROPERTY(QString aboutUrl READ aboutUrl CONSTANT)
-
-  Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
   Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
   Q_PROPERTY(QString themeToggleIcon READ themeToggleIcon NOTIFY themeModeChanged)
   Q_PROPERTY(QString themeToggleTooltip READ themeToggleTooltip NOTIFY textsChanged)
-
   Q_PROPERTY(int localeIndex READ localeIndex NOTIFY localeChanged)
-  Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeChanged)
+  // Each entry: {code, name}, in the order of the language menu.
   Q_PROPERTY(QVariantList locales READ locales CONSTANT)
-  Q_PROPERTY(QObject* strings READ strings CONSTANT)
-
+  Q_PROPERTY(ambrel::AmbrelShellStrings shellTexts READ shellTexts NOTIFY textsChanged)
+  Q_PROPERTY(ambrel::ToolkitLabels toolkitLabels READ toolkitLabels NOTIFY textsChanged)
   Q_PROPERTY(QString footerText READ footerText NOTIFY textsChanged)
   Q_PROPERTY(QString footerUrl READ footerUrl NOTIFY localeChanged)
-  Q_PROPERTY(QString showMenuLabel READ showMenuLabel NOTIFY textsChanged)
-  Q_PROPERTY(QString viewLicencesLabel READ viewLicencesLabel NOTIFY textsChanged)
-  Q_PROPERTY(QString licencesLabel READ licencesLabel NOTIFY textsChanged)
-  Q_PROPERTY(QString closeLabel READ closeLabel NOTIFY textsChanged)
-
-  // The native file-open dialog service (see native_services.h), for screens.
-  Q_PROPERTY(QObject* fileOpenDialog READ fileOpenDialog CONSTANT)
 
  public:
   // Takes the container, whose overrides must already be in place.
@@ -71,12 +58,8 @@ class AmbrelContext : public QObject {
 
   ProviderContainer& container() { return *container_; }
 
-  QString appId() const;
-  QString title() const;
-  QString version() const;
+  const AppSpec& app() const { return *spec_; }
   QString versionLabel() const;
-  QString brand() const;
-  QString website() const;
   QString aboutUrl() const;
 
   QString themeMode() const;
@@ -88,15 +71,11 @@ class AmbrelContext : public QObject {
   QString localeCode() const;
   AmbrelLocale locale() const;
   QVariantList locales() const;
-  QObject* strings() const;
+  const AmbrelShellStrings& shellTexts() const;
+  ToolkitLabels toolkitLabels() const;
 
   QString footerText() const;
   QString footerUrl() const;
-  QString showMenuLabel() const;
-  QString viewLicencesLabel() const;
-  QString licencesLabel() const;
-  QString closeLabel() const;
-  QObject* fileOpenDialog() const;
 
   // The platform's appearance, which the `system` mode follows.
   bool systemDark() const { return systemDark_; }
@@ -119,6 +98,7 @@ class AmbrelContext : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool wantsDark() const;
   void updateDark();
   void updateLocale();
 
@@ -127,7 +107,7 @@ class AmbrelContext : public QObject {
   const AppSpec* spec_;
   ThemeModeController* themeMode_;
   AmbrelLocaleController* locale_;
-  std::shared_ptr<AmbrelShellStringsObject> strings_;
+  std::shared_ptr<TextSet<AmbrelShellStrings>> texts_;
   QtTranslations translations_;
   bool systemDark_ = false;
   bool dark_ = false;

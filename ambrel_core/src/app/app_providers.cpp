@@ -1,4 +1,4 @@
-#include "app_providers.h"
+#include "app/app_providers.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_spec.h"
-#include "provider.h"
-#include "settings_service.h"
+#include "app/app_spec.h"
+#include "services/settings/settings_service.h"
+#include "state/provider.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "app_spec.h"
+#include "app/app_spec.h"
 
 namespace ambrel {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSizeF>
 #include <QString>
 
@@ -8,6 +9,14 @@ namespace ambrel {
 // Everything about the frame that differs from one of the maker's utilities to
 // the next, apart from the home screen.
 struct AppSpec {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString title MEMBER title CONSTANT)
+  Q_PROPERTY(QString version MEMBER version CONSTANT)
+  Q_PROPERTY(QString brand MEMBER brand CONSTANT)
+  Q_PROPERTY(QString website MEMBER website CONSTANT)
+
+ public:
   QString id;       // last folder of the settings path, registry key, utm_source
   QString title;    // window and application title
   QString version;  // shown as "v" + version

@@ -1,8 +1,8 @@
-#include "locale_controller.h"
+#include "app/locale_controller.h"
 
-#include "app_providers.h"
-#include "installer_language.h"
-#include "provider_container.h"
+#include "app/app_providers.h"
+#include "platform/installer_language.h"
+#include "state/provider_container.h"
 
 #include <QRegularExpression>
 #include <QtGlobal>
@@ -10,7 +10,7 @@
 #include <exception>
 
 #ifdef _WIN32
-#include "user_locale.h"
+#include "platform/os/user_locale.h"
 #endif
 
 namespace ambrel {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ambrel_locale.h"
-#include "provider.h"
-#include "settings_service.h"
+#include "app/ambrel_locale.h"
+#include "services/settings/settings_service.h"
+#include "state/provider.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "native_services.h"
+#include "app/native_services.h"
 
 #include <QQmlEngine>
 #include <QVariant>

@@ -54,7 +54,6 @@ struct WindowOptions {
   std::optional<QSizeF> size;
   bool center = false;
   std::optional<QSizeF> minimumSize;
-  bool transparentBackground = false;
   bool skipTaskbar = false;
   std::optional<QString> title;
   bool normalTitleBar = true;
@@ -66,13 +65,15 @@ class WindowManagerService : public QObject {
   using QObject::QObject;
   static constexpr const char* kName = "window_manager";
 
-  virtual QFuture<void> ensureInitialized() = 0;
-  // Applies the options, then completes; `onReady` runs later, once the window
-  // has content to draw.
-  virtual QFuture<void> waitUntilReadyToShow(const WindowOptions& options,
-                                             std::function<void()> onReady) = 0;
-  virtual QFuture<void> show() = 0;
-  virtual QFuture<void> focus() = 0;
+  // Qt's windows are ready as soon as they exist, so these work at once; only
+  // a window that is already gone makes them do nothing (false).
+  virtual bool ensureInitialized() = 0;
+  // Applies the options; `onReady` runs later, once the window has content to
+  // draw.
+  virtual bool waitUntilReadyToShow(const WindowOptions& options,
+                                    std::function<void()> onReady) = 0;
+  virtual bool show() = 0;
+  virtual bool focus() = 0;
 };
 
 // Registers a service with the engine; the engine takes ownership. The order of

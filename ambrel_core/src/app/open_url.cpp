@@ -1,7 +1,7 @@
-#include "open_url.h"
+#include "app/open_url.h"
 
 #ifdef _WIN32
-#include "shell_open.h"
+#include "platform/os/shell_open.h"
 #else
 #include <QDesktopServices>
 #include <QUrl>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ambrel_locale.h"
+#include "app/ambrel_locale.h"
 
 class QQmlEngine;
 

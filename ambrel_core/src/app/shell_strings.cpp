@@ -1,4 +1,4 @@
-#include "shell_strings.h"
+#include "app/shell_strings.h"
 
 #include <QStringView>
 #include <algorithm>

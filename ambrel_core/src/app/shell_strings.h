@@ -1,13 +1,25 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-#include "ambrel_locale.h"
+#include "app/ambrel_locale.h"
 
 namespace ambrel {
 
 // One language's texts of the window shell.
 struct AmbrelShellStrings {
+  Q_GADGET
+  Q_PROPERTY(QString switchToDark MEMBER switchToDark CONSTANT)
+  Q_PROPERTY(QString switchToSystem MEMBER switchToSystem CONSTANT)
+  Q_PROPERTY(QString switchToLight MEMBER switchToLight CONSTANT)
+  Q_PROPERTY(QString interfaceLanguage MEMBER interfaceLanguage CONSTANT)
+  Q_PROPERTY(QString aboutLabel MEMBER aboutLabel CONSTANT)
+  Q_PROPERTY(QString freeNotice MEMBER freeNotice CONSTANT)
+  Q_PROPERTY(QString tagline MEMBER tagline CONSTANT)
+  Q_PROPERTY(QString feedbackLabel MEMBER feedbackLabel CONSTANT)
+
+ public:
   QString switchToDark;       // appearance toggle while light is in force
   QString switchToSystem;     // appearance toggle while dark is in force
   QString switchToLight;      // appearance toggle while following the system

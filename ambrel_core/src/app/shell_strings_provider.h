@@ -1,14 +1,13 @@
 #pragma once
 
-#include "provider.h"
-#include "shell_strings_object.h"
+#include "app/shell_strings.h"
+#include "app/text_set.h"
+#include "state/provider.h"
 
 namespace ambrel {
 
-// The shell's texts in the interface language in force. The value follows
-// ambrelLocaleProvider: it switches language (and emits changed()) whenever the
-// language controller does. The feedback label names the host of the AppSpec's
-// website.
-extern const Provider<AmbrelShellStringsObject> ambrelShellStringsProvider;
+// The shell's texts in the interface language in force. The feedback label
+// names the host of the AppSpec's website.
+extern const Provider<TextSet<AmbrelShellStrings>> ambrelShellStringsProvider;
 
 }  // namespace ambrel

@@ -1,4 +1,4 @@
-#include "tracked_url.h"
+#include "app/tracked_url.h"
 
 namespace ambrel {
 

@@ -1,6 +1,6 @@
-#include "installer_language.h"
+#include "platform/installer_language.h"
 
-#include "registry.h"
+#include "platform/os/registry.h"
 
 namespace ambrel {
 

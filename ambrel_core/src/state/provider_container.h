@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "provider.h"
+#include "state/provider.h"
 
 namespace ambrel {
 

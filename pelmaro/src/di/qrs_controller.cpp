@@ -1,4 +1,4 @@
-#include "qrs_controller.h"
+#include "di/qrs_controller.h"
 
 #include <QDir>
 #include <QFutureWatcher>
@@ -6,10 +6,10 @@
 #include <QSet>
 #include <nlohmann/json.hpp>
 
-#include "app_providers.h"
-#include "native_path.h"
-#include "provider_container.h"
-#include "scan_ops.h"
+#include "app/app_providers.h"
+#include "logic/operations/scan_ops.h"
+#include "platform/native_path.h"
+#include "state/provider_container.h"
 
 namespace pelmaro {
 namespace {

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "provider.h"
-#include "qrs_state.h"
+#include "logic/models/qrs_state.h"
+#include "state/provider.h"
 
 namespace ambrel {
 class ProviderContainer;

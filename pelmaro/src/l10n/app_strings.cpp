@@ -1,6 +1,6 @@
-#include "app_strings.h"
+#include "l10n/app_strings.h"
 
-#include "app_strings_languages.h"
+#include "l10n/app_strings_languages.h"
 
 namespace pelmaro {
 

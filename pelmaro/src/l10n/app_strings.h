@@ -1,16 +1,43 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-#include "ambrel_locale.h"
+#include "app/ambrel_locale.h"
 
 namespace pelmaro {
 
 // One language's texts of the home screen. Implementations hold no state; each
-// language has one shared constant instance for the whole run.
-class AppStrings {
+// language has one shared constant instance for the whole run. QML reads the
+// fixed texts as properties and formats counts through the invokables; a
+// binding re-runs when the screen hands it another language's set.
+//
+// A new text is one property line and one pure virtual here, an override in
+// each language's file, and the binding that shows it.
+class AppStrings : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString filesHeader READ filesHeader CONSTANT)
+  Q_PROPERTY(QString addFiles READ addFiles CONSTANT)
+  Q_PROPERTY(QString clearList READ clearList CONSTANT)
+  Q_PROPERTY(QString emptyFiles READ emptyFiles CONSTANT)
+  Q_PROPERTY(QString remove READ remove CONSTANT)
+  Q_PROPERTY(QString infoText READ infoText CONSTANT)
+  Q_PROPERTY(QString idleTitle READ idleTitle CONSTANT)
+  Q_PROPERTY(QString idleSubtitle READ idleSubtitle CONSTANT)
+  Q_PROPERTY(QString kindUrl READ kindUrl CONSTANT)
+  Q_PROPERTY(QString kindWifi READ kindWifi CONSTANT)
+  Q_PROPERTY(QString kindEmail READ kindEmail CONSTANT)
+  Q_PROPERTY(QString kindPhone READ kindPhone CONSTANT)
+  Q_PROPERTY(QString kindText READ kindText CONSTANT)
+  Q_PROPERTY(QString statusNoQr READ statusNoQr CONSTANT)
+  Q_PROPERTY(QString statusUnsupported READ statusUnsupported CONSTANT)
+  Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
+  Q_PROPERTY(QString copyText READ copyText CONSTANT)
+  Q_PROPERTY(QString copied READ copied CONSTANT)
+  Q_PROPERTY(QString listNotSaved READ listNotSaved CONSTANT)
+
  public:
-  virtual ~AppStrings() = default;
+  ~AppStrings() override = default;
 
   virtual QString filesHeader() const = 0;
   virtual QString addFiles() const = 0;
@@ -19,11 +46,11 @@ class AppStrings {
   virtual QString remove() const = 0;
   virtual QString infoText() const = 0;
   // Label of the scan button for the number of listed files.
-  virtual QString scanButton(int fileCount) const = 0;
+  Q_INVOKABLE virtual QString scanButton(int fileCount) const = 0;
   virtual QString idleTitle() const = 0;
   virtual QString idleSubtitle() const = 0;
   // Heading line of the results area for the number of listed files.
-  virtual QString filesLine(int fileCount) const = 0;
+  Q_INVOKABLE virtual QString filesLine(int fileCount) const = 0;
   virtual QString kindUrl() const = 0;
   virtual QString kindWifi() const = 0;
   virtual QString kindEmail() const = 0;
@@ -39,8 +66,6 @@ class AppStrings {
 
  protected:
   AppStrings() = default;
-  AppStrings(const AppStrings&) = default;
-  AppStrings& operator=(const AppStrings&) = default;
 };
 
 // The text set of an interface language; a language without one gets English.

@@ -1,6 +1,6 @@
 // The home screen's texts in English.
-#include "app_strings_languages.h"
-#include "plural_rules.h"
+#include "l10n/app_strings_languages.h"
+#include "l10n/plural_rules.h"
 
 namespace pelmaro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_strings.h"
+#include "l10n/app_strings.h"
 
 // The shared instance of each language's text set, one module per language.
 namespace pelmaro {

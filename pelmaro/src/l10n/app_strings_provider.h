@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app_strings_object.h"
-#include "provider.h"
+#include "app/text_set.h"
+#include "l10n/app_strings.h"
+#include "state/provider.h"
 
 namespace pelmaro {
 
-// The home screen's texts in the interface language in force. The value
-// follows ambrel::ambrelLocaleProvider: it switches language (and emits
-// changed()) whenever the language controller does.
-extern const ambrel::Provider<AppStringsObject> appStringsProvider;
+// The home screen's texts in the interface language in force: the shared
+// constant set of that language.
+extern const ambrel::Provider<ambrel::TextSet<const AppStrings*>> appStringsProvider;
 
 }  // namespace pelmaro

@@ -2,8 +2,8 @@
 // the window class read from pelmaro.exe. Prints one line per check and exits
 // with 1 if any failed. With --installer-language it prints the language the
 // installer recorded (exit 3 when there is none).
-#include "registry.h"
-#include "text.h"
+#include "platform/os/registry.h"
+#include "platform/os/text.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,7 +1,7 @@
 #ifdef _WIN32
-#include "command_line.h"
+#include "platform/os/command_line.h"
 
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <windows.h>
 // After windows.h, which declares what shellapi.h builds on.

@@ -1,5 +1,5 @@
 #ifdef _WIN32
-#include "console.h"
+#include "platform/os/console.h"
 
 #include <windows.h>
 // After windows.h.

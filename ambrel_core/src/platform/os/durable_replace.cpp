@@ -1,9 +1,9 @@
-#include "durable_replace.h"
+#include "platform/os/durable_replace.h"
 
 #include <string>
 
 #ifdef _WIN32
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <windows.h>
 #else

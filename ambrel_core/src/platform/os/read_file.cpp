@@ -1,9 +1,9 @@
-#include "read_file.h"
+#include "platform/os/read_file.h"
 
 #include <algorithm>
 
 #ifdef _WIN32
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <windows.h>
 #else

@@ -1,6 +1,6 @@
-#include "registry.h"
+#include "platform/os/registry.h"
 
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "shell_open.h"
+#include "platform/os/shell_open.h"
 
 #ifdef _WIN32
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <windows.h>
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os_error.h"
+#include "platform/os/os_error.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #ifdef _WIN32
-#include "system_theme.h"
+#include "platform/os/system_theme.h"
 
-#include "text.h"
+#include "platform/os/text.h"
 
 #include <dwmapi.h>
 

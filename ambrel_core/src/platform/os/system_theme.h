@@ -1,8 +1,8 @@
 #pragma once
 
 #ifdef _WIN32
-#include "os_error.h"
-#include "registry.h"
+#include "platform/os/os_error.h"
+#include "platform/os/registry.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "platform/os/text.h"
 
 #ifdef _WIN32
 #include <windows.h>

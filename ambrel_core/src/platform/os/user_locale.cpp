@@ -1,5 +1,5 @@
 #ifdef _WIN32
-#include "user_locale.h"
+#include "platform/os/user_locale.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "json_settings_service.h"
+#include "services/settings/json_settings_service.h"
 
-#include "durable_replace.h"
-#include "read_file.h"
-#include "settings_write_error.h"
+#include "platform/os/durable_replace.h"
+#include "platform/os/read_file.h"
+#include "services/settings/settings_write_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings_json_format.h"
-#include "settings_service.h"
+#include "services/settings/settings_json_format.h"
+#include "services/settings/settings_service.h"
 
 #include <QThreadPool>
 

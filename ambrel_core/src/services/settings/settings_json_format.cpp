@@ -1,4 +1,4 @@
-#include "settings_json_format.h"
+#include "services/settings/settings_json_format.h"
 
 #include <string_view>
 #include <unordered_map>

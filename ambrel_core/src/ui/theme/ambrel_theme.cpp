@@ -1,10 +1,10 @@
-#include "ambrel_theme.h"
+#include "ui/theme/ambrel_theme.h"
 
 #include <QByteArray>
 #include <QMetaObject>
 #include <QMetaProperty>
 
-#include "scheme_palettes.h"
+#include "ui/theme/scheme_palettes.h"
 
 namespace ambrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ambrel_theme_data.h"
-#include "color_utils.h"
-#include "scheme_roles.h"
+#include "ui/theme/ambrel_theme_data.h"
+#include "ui/theme/color_utils.h"
+#include "ui/theme/scheme_roles.h"
 
 namespace ambrel {
 

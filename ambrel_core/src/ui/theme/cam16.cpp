@@ -16,7 +16,7 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "cam16.h"
+#include "ui/theme/cam16.h"
 
 #include <cmath>
 

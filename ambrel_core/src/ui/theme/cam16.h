@@ -18,8 +18,8 @@
 
 #pragma once
 
-#include "color_utils.h"
-#include "viewing_conditions.h"
+#include "ui/theme/color_utils.h"
+#include "ui/theme/viewing_conditions.h"
 
 namespace ambrel {
 

@@ -16,7 +16,7 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "color_utils.h"
+#include "ui/theme/color_utils.h"
 
 #include <algorithm>
 #include <cmath>

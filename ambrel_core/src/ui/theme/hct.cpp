@@ -16,10 +16,10 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "hct.h"
+#include "ui/theme/hct.h"
 
-#include "cam16.h"
-#include "hct_solver.h"
+#include "ui/theme/cam16.h"
+#include "ui/theme/hct_solver.h"
 
 namespace ambrel {
 

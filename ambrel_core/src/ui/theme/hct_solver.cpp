@@ -16,13 +16,13 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "hct_solver.h"
+#include "ui/theme/hct_solver.h"
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
-#include "viewing_conditions.h"
+#include "ui/theme/viewing_conditions.h"
 
 namespace ambrel {
 

@@ -1,6 +1,6 @@
-#include "scheme_palettes.h"
+#include "ui/theme/scheme_palettes.h"
 
-#include "hct.h"
+#include "ui/theme/hct.h"
 
 namespace ambrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color_utils.h"
-#include "tonal_palette.h"
+#include "ui/theme/color_utils.h"
+#include "ui/theme/tonal_palette.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "scheme_roles.h"
+#include "ui/theme/scheme_roles.h"
 
 namespace ambrel {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "color_utils.h"
-#include "scheme_palettes.h"
+#include "ui/theme/color_utils.h"
+#include "ui/theme/scheme_palettes.h"
 
 namespace ambrel {
 

@@ -16,9 +16,9 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "tonal_palette.h"
+#include "ui/theme/tonal_palette.h"
 
-#include "hct_solver.h"
+#include "ui/theme/hct_solver.h"
 
 namespace ambrel {
 

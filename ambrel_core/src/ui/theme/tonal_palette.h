@@ -18,7 +18,7 @@
 
 #pragma once
 
-#include "color_utils.h"
+#include "ui/theme/color_utils.h"
 
 namespace ambrel {
 

@@ -16,12 +16,12 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "viewing_conditions.h"
+#include "ui/theme/viewing_conditions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "color_utils.h"
+#include "ui/theme/color_utils.h"
 
 namespace ambrel {
 

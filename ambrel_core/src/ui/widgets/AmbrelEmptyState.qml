@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Ambrel.Widgets
+import Ambrel.Style
 
 // A centred placeholder: a large icon, a title and an explanatory line.
 Item {
@@ -10,9 +10,7 @@ Item {
     required property string title
     required property string subtitle
 
-    readonly property color mutedColor: AmbrelStyle.colors.outline !== undefined
-                                        ? AmbrelStyle.colors.outline
-                                        : AmbrelStyle.colors.onBackground
+    readonly property color mutedColor: AmbrelStyle.colors.outline
 
     ColumnLayout {
         anchors.centerIn: parent

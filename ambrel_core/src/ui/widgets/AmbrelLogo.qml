@@ -1,5 +1,5 @@
 import QtQuick
-import Ambrel.Widgets
+import Ambrel.Style
 
 // The brand tile: a rounded square filled with a gradient from the top-left
 // to the bottom-right corner, primary to tertiary, and the brand's initial.
@@ -10,9 +10,7 @@ Item {
     required property real size
 
     readonly property color startColor: AmbrelStyle.colors.primary
-    readonly property color endColor: AmbrelStyle.colors.tertiary !== undefined
-                                      ? AmbrelStyle.colors.tertiary
-                                      : AmbrelStyle.colors.secondary
+    readonly property color endColor: AmbrelStyle.colors.tertiary
     readonly property real radius: 0.28 * size
 
     implicitWidth: size

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ambrel.Widgets
+import Ambrel.Style
 
 // A tooltip for text that comes from outside (file names, decoded codes): it
 // is shown as written, never read as markup, so nothing in it can format the

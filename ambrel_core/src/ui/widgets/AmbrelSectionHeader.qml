@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Ambrel.Widgets
+import Ambrel.Style
 
 // A one-line section title in upper case with the caller's controls at the
 // right end. The title takes the width the controls leave and elides.

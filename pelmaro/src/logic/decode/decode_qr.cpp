@@ -1,6 +1,6 @@
-#include "decode_qr.h"
+#include "logic/decode/decode_qr.h"
 
-#include "png_chunks.h"
+#include "logic/decode/png_chunks.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,8 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "luminance.h"
-#include "rescue_attempts.h"
+#include "logic/decode/luminance.h"
+#include "logic/decode/rescue_attempts.h"
 
 namespace pelmaro {
 namespace {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 
-#include "luminance.h"
-#include "memory_budget.h"
-#include "qr_decode_result.h"
-#include "qr_reader.h"
+#include "logic/decode/luminance.h"
+#include "logic/decode/memory_budget.h"
+#include "logic/decode/qr_reader.h"
+#include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
 

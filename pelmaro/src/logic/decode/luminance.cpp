@@ -1,4 +1,4 @@
-#include "luminance.h"
+#include "logic/decode/luminance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "memory_budget.h"
+#include "logic/decode/memory_budget.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "png_chunks.h"
+#include "logic/decode/png_chunks.h"
 
 #include <QIODevice>
 #include <QtEndian>

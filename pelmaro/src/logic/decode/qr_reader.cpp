@@ -1,6 +1,6 @@
-#include "qr_reader.h"
+#include "logic/decode/qr_reader.h"
 
-#include "zxing_compat.h"
+#include "logic/decode/zxing_compat.h"
 
 namespace pelmaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "rescue_attempts.h"
+#include "logic/decode/rescue_attempts.h"
 
 #include <QImage>
 #include <algorithm>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "decode_qr.h"
-#include "qr_reader.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/decode/qr_reader.h"
 
 namespace pelmaro {
 namespace {

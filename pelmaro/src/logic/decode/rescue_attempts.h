@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "luminance.h"
-#include "qr_decode_result.h"
+#include "logic/decode/luminance.h"
+#include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
 

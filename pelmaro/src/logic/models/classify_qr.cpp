@@ -1,4 +1,4 @@
-#include "classify_qr.h"
+#include "logic/models/classify_qr.h"
 
 #include <array>
 #include <utility>

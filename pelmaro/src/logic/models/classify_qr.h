@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "qr_content_kind.h"
+#include "logic/models/qr_content_kind.h"
 
 namespace pelmaro {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "scan_outcome.h"
+#include "logic/models/scan_outcome.h"
 
 namespace pelmaro {
 

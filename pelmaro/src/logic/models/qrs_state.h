@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "outcome_map.h"
+#include "logic/models/outcome_map.h"
 
 namespace pelmaro {
 

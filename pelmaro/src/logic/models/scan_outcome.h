@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "qr_content_kind.h"
+#include "logic/models/qr_content_kind.h"
 
 namespace pelmaro {
 

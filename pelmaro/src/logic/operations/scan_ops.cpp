@@ -1,4 +1,4 @@
-#include "scan_ops.h"
+#include "logic/operations/scan_ops.h"
 
 #include <QFile>
 #include <QPromise>
@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "classify_qr.h"
-#include "decode_qr.h"
-#include "memory_budget.h"
-#include "native_path.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/decode/memory_budget.h"
+#include "logic/models/classify_qr.h"
+#include "platform/native_path.h"
 
 namespace pelmaro {
 namespace {

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "scan_outcome.h"
+#include "logic/models/scan_outcome.h"
 
 namespace pelmaro {
 

@@ -3,15 +3,13 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 import Pelmaro
 
 // The list of image files, the buttons that edit it and the scan button.
 Item {
     id: panel
 
-    readonly property var strings: HomeScreen.strings
-    readonly property var scheme: AmbrelStyle.colors
 
     // A scan started from the keyboard: the scan button is disabled while it
     // runs and so loses the focus, which belongs with the results then.
@@ -24,7 +22,7 @@ Item {
 
         AmbrelSectionHeader {
             Layout.fillWidth: true
-            title: panel.strings.filesHeader
+            title: HomeScreen.texts.filesHeader
             trailing: Component {
                 Row {
                     spacing: 0
@@ -34,7 +32,7 @@ Item {
                         objectName: "addButton"
                         iconName: "add_photo_alternate"
                         iconSize: 18
-                        tooltip: panel.strings.addFiles
+                        tooltip: HomeScreen.texts.addFiles
                         shortcut: AmbrelStyle.standardShortcutText("Open")
                         enabled: !HomeScreen.busy
                         onClicked: HomeScreen.addFilesFromDialog()
@@ -45,7 +43,7 @@ Item {
                         objectName: "clearButton"
                         iconName: "clear_all"
                         iconSize: 18
-                        tooltip: panel.strings.clearList
+                        tooltip: HomeScreen.texts.clearList
                         enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy
                         onClicked: {
                             // The emptied list disables this button; keyboard
@@ -64,10 +62,10 @@ Item {
             objectName: "emptyFilesHint"
             Layout.fillWidth: true
             visible: HomeScreen.fileCount === 0
-            text: panel.strings.emptyFiles
+            text: HomeScreen.texts.emptyFiles
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: panel.scheme.outline
+            color: AmbrelStyle.colors.outline
             font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -89,7 +87,7 @@ Item {
             activeFocusOnTab: count > 0
             keyNavigationEnabled: true
             Accessible.role: Accessible.List
-            Accessible.name: panel.strings.filesHeader
+            Accessible.name: HomeScreen.texts.filesHeader
 
             delegate: Item {
                 id: line
@@ -138,7 +136,7 @@ Item {
                     AmbrelIcon {
                         name: "image"
                         size: 16
-                        color: panel.scheme.primary
+                        color: AmbrelStyle.colors.primary
                     }
                     Label {
                         id: nameLabel
@@ -147,7 +145,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: panel.scheme.onSurface
+                        color: AmbrelStyle.colors.onSurface
                         font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
                         // The line says it for screen readers.
                         Accessible.ignored: true
@@ -167,7 +165,7 @@ Item {
                         objectName: "removeButton"
                         iconName: "close"
                         iconSize: 14
-                        tooltip: panel.strings.remove
+                        tooltip: HomeScreen.texts.remove
                         shortcut: AmbrelStyle.standardShortcutText("Delete")
                         enabled: !HomeScreen.busy
                         // Delete on the line does the same, so a long list
@@ -188,17 +186,17 @@ Item {
                     width: parent.width
                     height: infoText.implicitHeight + 24
                     radius: 12
-                    color: panel.scheme.surfaceContainerLow
+                    color: AmbrelStyle.colors.surfaceContainerLow
                     border.width: 1
-                    border.color: panel.scheme.outlineVariant
+                    border.color: AmbrelStyle.colors.outlineVariant
                     Text {
                         id: infoText
                         anchors.fill: parent
                         anchors.margins: 12
-                        text: panel.strings.infoText
+                        text: HomeScreen.texts.infoText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: panel.scheme.outline
+                        color: AmbrelStyle.colors.outline
                         font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -208,16 +206,13 @@ Item {
             }
         }
 
-        Button {
+        AmbrelFilledButton {
             id: scanButton
             objectName: "scanButton"
             Layout.fillWidth: true
-            highlighted: true
+            iconName: "qr_code_scanner"
             enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy
-            text: {
-                panel.strings.revision  // re-evaluate when the language changes
-                return panel.strings.scanButton(HomeScreen.fileCount)
-            }
+            text: HomeScreen.texts.scanButton(HomeScreen.fileCount)
             readonly property string shortcut: AmbrelStyle.shortcutText("Ctrl+Enter")
             Accessible.name: text
             Accessible.description: shortcut
@@ -235,46 +230,6 @@ Item {
                 objectName: "scanToolTip"
                 visible: scanButton.hovered || scanButton.visualFocus
                 text: scanButton.text + " (" + scanButton.shortcut + ")"
-            }
-            // The control stretches its content item to its width; the row
-            // inside is centred in it.
-            contentItem: Item {
-                implicitWidth: scanContent.implicitWidth
-                implicitHeight: scanContent.implicitHeight
-                Row {
-                    id: scanContent
-                    spacing: 8
-                    anchors.centerIn: parent
-                    AmbrelIcon {
-                        name: "qr_code_scanner"
-                        size: 18
-                        color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
-                        opacity: scanButton.enabled ? 1 : 0.38
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: scanButton.text
-                        textFormat: Text.PlainText
-                        color: scanButton.enabled ? panel.scheme.onPrimary : panel.scheme.onSurface
-                        opacity: scanButton.enabled ? 1 : 0.38
-                        font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
-                        font.weight: Font.Medium
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-            background: Rectangle {
-                implicitHeight: 40
-                radius: 10
-                color: scanButton.enabled ? panel.scheme.primary
-                                          : Qt.rgba(panel.scheme.onSurface.r, panel.scheme.onSurface.g,
-                                                    panel.scheme.onSurface.b, 0.12)
-                // A filled button keeps its fill; the mark goes around it.
-                AmbrelFocusRing {
-                    anchors.margins: -4
-                    radius: parent.radius + 4
-                    visible: scanButton.visualFocus
-                }
             }
         }
     }

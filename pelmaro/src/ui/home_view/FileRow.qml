@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 import Pelmaro
 
 // One result row: the state's icon, the file's name, what was read or why
@@ -20,34 +20,20 @@ Item {
     required property string fileName
     required property int rowState
     required property string text
-    required property string kind
-    required property string failure
+    required property int kind
+    required property string kindLabel
+    required property int failure
+    required property string failureText
 
     signal copyRequested(string text)
     signal removeRequested(string path)
 
-    readonly property var strings: HomeScreen.strings
-    readonly property var scheme: AmbrelStyle.colors
+    readonly property AppStrings texts: HomeScreen.texts
+    readonly property ambrelThemeData scheme: AmbrelStyle.colors
     readonly property bool read: rowState === FileListModel.Read
     readonly property bool failed: rowState === FileListModel.Failed
 
-    readonly property string secondLine: {
-        strings.revision
-        if (read) return text
-        if (!failed) return ""
-        if (failure === "noqr") return strings.statusNoQr
-        if (failure === "unsupported") return strings.statusUnsupported
-        return strings.statusFailed
-    }
-    readonly property string kindLabel: {
-        switch (kind) {
-        case "url": return strings.kindUrl
-        case "wifi": return strings.kindWifi
-        case "email": return strings.kindEmail
-        case "phone": return strings.kindPhone
-        default: return strings.kindText
-        }
-    }
+    readonly property string secondLine: read ? text : failed ? failureText : ""
 
     // The tag, or the reason nothing was read: what a screen reader adds
     // after the name.
@@ -169,8 +155,7 @@ Item {
             implicitWidth: tag.implicitWidth + 16
             implicitHeight: tag.implicitHeight + 6
             radius: 14
-            color: row.scheme.surfaceContainerHighest !== undefined
-                   ? row.scheme.surfaceContainerHighest : row.scheme.surface
+            color: row.scheme.surfaceContainerHighest
             Text {
                 id: tag
                 anchors.centerIn: parent
@@ -187,7 +172,7 @@ Item {
             compact: true
             iconName: "content_copy"
             iconSize: 16
-            tooltip: row.strings.copyText
+            tooltip: row.texts.copyText
             shortcut: AmbrelStyle.standardShortcutText("Copy")
             // The row copies on Enter and the copy keys, so a long list
             // does not cost a tab stop per row.

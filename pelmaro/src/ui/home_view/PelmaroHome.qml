@@ -1,9 +1,7 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 import Pelmaro
 
 // The program's one screen inside the maker's frame: the file panel on the
@@ -31,7 +29,7 @@ AmbrelShell {
                     id: results
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    onCopied: snackBar.show(HomeScreen.strings.copied)
+                    onCopied: snackBar.show(HomeScreen.texts.copied)
                 }
             }
 
@@ -49,7 +47,10 @@ AmbrelShell {
             }
 
             Shortcut {
+                // The linter does not know QtQuick's StandardKey enumeration.
+                // qmllint disable unqualified
                 sequence: StandardKey.Open
+                // qmllint enable unqualified
                 enabled: !HomeScreen.busy
                 onActivated: HomeScreen.addFilesFromDialog()
             }
@@ -61,8 +62,8 @@ AmbrelShell {
 
             Connections {
                 target: HomeScreen
-                function onScanFailed() { snackBar.show(HomeScreen.strings.statusFailed) }
-                function onFilesNotSaved() { snackBar.show(HomeScreen.strings.listNotSaved) }
+                function onScanFailed() { snackBar.show(HomeScreen.texts.statusFailed) }
+                function onFilesNotSaved() { snackBar.show(HomeScreen.texts.listNotSaved) }
             }
 
             SnackBar {

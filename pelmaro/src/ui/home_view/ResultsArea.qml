@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ambrel
-import Ambrel.Widgets
+import Ambrel.Style
 import Pelmaro
 
 // One row per listed file with what its last scan gave, or the empty state.
@@ -12,8 +12,8 @@ Item {
 
     signal copied()
 
-    readonly property var strings: HomeScreen.strings
-    readonly property var scheme: AmbrelStyle.colors
+    readonly property AppStrings texts: HomeScreen.texts
+    readonly property ambrelThemeData scheme: AmbrelStyle.colors
 
     // Puts the keyboard focus on the current row, marked as such.
     function takeFocus() {
@@ -25,8 +25,8 @@ Item {
         anchors.fill: parent
         visible: HomeScreen.fileCount === 0
         icon: "qr_code_2"
-        title: area.strings.idleTitle
-        subtitle: area.strings.idleSubtitle
+        title: area.texts.idleTitle
+        subtitle: area.texts.idleSubtitle
     }
 
     ColumnLayout {
@@ -40,10 +40,7 @@ Item {
             Layout.fillWidth: true
             Layout.margins: 16
             Layout.bottomMargin: 12
-            text: {
-                area.strings.revision  // re-evaluate when the language changes
-                return area.strings.filesLine(HomeScreen.fileCount)
-            }
+            text: area.texts.filesLine(HomeScreen.fileCount)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: area.scheme.onSurface

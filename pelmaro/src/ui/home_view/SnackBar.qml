@@ -1,5 +1,5 @@
 import QtQuick
-import Ambrel.Widgets
+import Ambrel.Style
 
 // A short message at the bottom of the window that closes by itself. Screen
 // readers hear it as an alert when it appears, and again for each new message

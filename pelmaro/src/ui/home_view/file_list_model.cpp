@@ -1,14 +1,81 @@
-#include "file_list_model.h"
+#include "ui/home_view/file_list_model.h"
 
 #include <QFileInfo>
 
-#include "qrs_controller.h"
+#include "di/qrs_controller.h"
 
 namespace pelmaro {
 
-FileListModel::FileListModel(QrsController& controller, QObject* parent)
-    : QAbstractListModel(parent), controller_(&controller), shown_(controller.state()) {
+namespace {
+
+ResultKind::Value resultKindOf(QrContentKind kind) {
+  switch (kind) {
+    case QrContentKind::url:
+      return ResultKind::Url;
+    case QrContentKind::wifi:
+      return ResultKind::Wifi;
+    case QrContentKind::email:
+      return ResultKind::Email;
+    case QrContentKind::phone:
+      return ResultKind::Phone;
+    case QrContentKind::text:
+      break;
+  }
+  return ResultKind::Text;
+}
+
+ResultFailure::Value resultFailureOf(const QString& error) {
+  if (error == ScanOutcome::kNoQr) return ResultFailure::NoQr;
+  if (error == ScanOutcome::kUnsupported) return ResultFailure::Unsupported;
+  return ResultFailure::Failed;
+}
+
+QString kindLabel(const AppStrings& texts, ResultKind::Value kind) {
+  switch (kind) {
+    case ResultKind::Url:
+      return texts.kindUrl();
+    case ResultKind::Wifi:
+      return texts.kindWifi();
+    case ResultKind::Email:
+      return texts.kindEmail();
+    case ResultKind::Phone:
+      return texts.kindPhone();
+    case ResultKind::Text:
+      return texts.kindText();
+    case ResultKind::None:
+      break;
+  }
+  return QString();
+}
+
+QString failureText(const AppStrings& texts, ResultFailure::Value failure) {
+  switch (failure) {
+    case ResultFailure::NoQr:
+      return texts.statusNoQr();
+    case ResultFailure::Unsupported:
+      return texts.statusUnsupported();
+    case ResultFailure::Failed:
+      return texts.statusFailed();
+    case ResultFailure::None:
+      break;
+  }
+  return QString();
+}
+
+}  // namespace
+
+FileListModel::FileListModel(QrsController& controller,
+                             const ambrel::TextSet<const AppStrings*>& texts, QObject* parent)
+    : QAbstractListModel(parent),
+      controller_(&controller),
+      texts_(texts),
+      shown_(controller.state()) {
   connect(&controller, &QrsController::stateChanged, this, &FileListModel::follow);
+  connect(&texts, &ambrel::TextSetSignals::changed, this, [this] {
+    if (rowCount() > 0) {
+      Q_EMIT dataChanged(index(0), index(rowCount() - 1), {KindLabelRole, FailureTextRole});
+    }
+  });
 }
 
 QString FileListModel::fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
@@ -35,23 +102,26 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     case TextRole:
       return outcome && outcome->text() ? *outcome->text() : QString();
     case KindRole:
-      return outcome && outcome->kind() ? qrContentKindName(*outcome->kind()) : QString();
-    case FailureRole: {
-      if (!outcome || !outcome->error()) return QString();
-      const QString& error = *outcome->error();
-      // Only these two have texts of their own; every other error, "missing"
-      // included, is shown as a plain failure.
-      if (error == ScanOutcome::kNoQr || error == ScanOutcome::kUnsupported) return error;
-      return QStringLiteral("failed");
-    }
+      return outcome && outcome->kind() ? resultKindOf(*outcome->kind()) : ResultKind::None;
+    case KindLabelRole:
+      return outcome && outcome->kind() ? kindLabel(*texts_.value(), resultKindOf(*outcome->kind()))
+                                        : QString();
+    case FailureRole:
+      return outcome && outcome->error() ? resultFailureOf(*outcome->error()) : ResultFailure::None;
+    case FailureTextRole:
+      return outcome && outcome->error()
+                 ? failureText(*texts_.value(), resultFailureOf(*outcome->error()))
+                 : QString();
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> FileListModel::roleNames() const {
-  return {{PathRole, "path"}, {FileNameRole, "fileName"}, {RowStateRole, "rowState"},
-          {TextRole, "text"}, {KindRole, "kind"},         {FailureRole, "failure"}};
+  return {{PathRole, "path"},         {FileNameRole, "fileName"},
+          {RowStateRole, "rowState"}, {TextRole, "text"},
+          {KindRole, "kind"},         {KindLabelRole, "kindLabel"},
+          {FailureRole, "failure"},   {FailureTextRole, "failureText"}};
 }
 
 void FileListModel::follow() {

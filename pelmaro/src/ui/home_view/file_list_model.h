@@ -4,7 +4,10 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
-#include "qrs_state.h"
+#include "app/text_set.h"
+#include "l10n/app_strings.h"
+#include "logic/models/qrs_state.h"
+#include "ui/home_view/result_codes.h"
 
 namespace pelmaro {
 
@@ -24,15 +27,19 @@ class FileListModel : public QAbstractListModel {
   enum Roles {
     PathRole = Qt::UserRole + 1,
     FileNameRole,
-    RowStateRole,  // RowState
-    TextRole,      // the decoded text, empty unless read
-    KindRole,      // "url", "wifi", "email", "phone", "text"; empty unless read
-    FailureRole,   // "noqr", "unsupported" or "failed"; empty unless failed
+    RowStateRole,     // RowState
+    TextRole,         // the decoded text, empty unless read
+    KindRole,         // ResultKind::Value; None unless read
+    KindLabelRole,    // the kind's text in the interface language; empty unless read
+    FailureRole,      // ResultFailure::Value; None unless failed
+    FailureTextRole,  // the failure's text in the interface language; empty unless failed
   };
   enum RowState { NotScanned, Failed, Read };
   Q_ENUM(RowState)
 
-  explicit FileListModel(QrsController& controller, QObject* parent = nullptr);
+  // `texts` must outlive the model; a language change updates the label roles.
+  FileListModel(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
+                QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -49,6 +56,7 @@ class FileListModel : public QAbstractListModel {
   void follow();
 
   QPointer<QrsController> controller_;
+  const ambrel::TextSet<const AppStrings*>& texts_;
   QrsState shown_;
 };
 

@@ -1,30 +1,30 @@
-#include "home_screen.h"
+#include "ui/home_view/home_screen.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include "native_path.h"
+#include "platform/native_path.h"
 
-#include "ambrel_context.h"
-#include "app_strings_object.h"
-#include "app_strings_provider.h"
-#include "file_list_model.h"
-#include "native_services.h"
-#include "provider_container.h"
-#include "qrs_controller.h"
+#include "app/ambrel_context.h"
+#include "app/native_services.h"
+#include "di/qrs_controller.h"
+#include "l10n/app_strings_provider.h"
+#include "state/provider_container.h"
+#include "ui/home_view/file_list_model.h"
 
 namespace pelmaro {
 
-HomeScreen::HomeScreen(QrsController& controller, AppStringsObject& strings,
+HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
                        ambrel::FileOpenDialogService* dialog, QObject* parent)
     : QObject(parent),
       controller_(controller),
-      strings_(strings),
+      texts_(texts),
       dialog_(dialog),
-      files_(new FileListModel(controller, this)),
+      files_(new FileListModel(controller, texts, this)),
       busy_(controller.busy()) {
+  connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
   connect(&controller, &QrsController::stateChanged, this, [this] {
     if (busy_ == controller_.busy()) return;
@@ -51,8 +51,9 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
                         ambrel::nativeService<ambrel::FileOpenDialogService>(*engine));
 }
 
-QObject* HomeScreen::files() const { return files_; }
-QObject* HomeScreen::strings() const { return &strings_; }
+// The sets are constant and shared; QML only reads them, but its property
+// system deals in non-const objects.
+AppStrings* HomeScreen::texts() const { return const_cast<AppStrings*>(texts_.value()); }
 bool HomeScreen::busy() const { return busy_; }
 int HomeScreen::fileCount() const { return controller_.fileCount(); }
 

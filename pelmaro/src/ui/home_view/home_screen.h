@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "app/text_set.h"
+#include "l10n/app_strings.h"
+#include "ui/home_view/file_list_model.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -14,8 +18,6 @@ class FileOpenDialogService;
 
 namespace pelmaro {
 
-class AppStringsObject;
-class FileListModel;
 class QrsController;
 
 // What the home screen's QML sees of the scanner: the file list model, the
@@ -26,22 +28,23 @@ class HomeScreen : public QObject {
   QML_SINGLETON
   QML_UNCREATABLE("one per engine, made from the app's provider container")
 
-  Q_PROPERTY(QObject* files READ files CONSTANT)
-  Q_PROPERTY(QObject* strings READ strings CONSTANT)
+  Q_PROPERTY(pelmaro::FileListModel* files READ files CONSTANT)
+  // The texts of the interface language in force; a new object when it changes.
+  Q_PROPERTY(pelmaro::AppStrings* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
   // Fraction of the running batch that is done, or -1 while nothing is known.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
  public:
-  HomeScreen(QrsController& controller, AppStringsObject& strings,
+  HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
              ambrel::FileOpenDialogService* dialog, QObject* parent = nullptr);
   ~HomeScreen() override;
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
 
-  QObject* files() const;
-  QObject* strings() const;
+  FileListModel* files() const { return files_; }
+  AppStrings* texts() const;
   bool busy() const;
   int fileCount() const;
   double progress() const { return progress_; }
@@ -60,6 +63,7 @@ class HomeScreen : public QObject {
 
  Q_SIGNALS:
   void busyChanged();
+  void textsChanged();
   void fileCountChanged();
   void progressChanged();
   void scanFailed(const QString& message);
@@ -67,7 +71,7 @@ class HomeScreen : public QObject {
 
  private:
   QrsController& controller_;
-  AppStringsObject& strings_;
+  const ambrel::TextSet<const AppStrings*>& texts_;
   QPointer<ambrel::FileOpenDialogService> dialog_;
   FileListModel* files_;
   bool busy_ = false;

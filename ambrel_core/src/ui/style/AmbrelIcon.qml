@@ -1,5 +1,5 @@
 import QtQuick
-import Ambrel.Widgets
+import Ambrel.Style
 
 // One Material Icons glyph, named by its ligature (e.g. "dark_mode").
 Text {

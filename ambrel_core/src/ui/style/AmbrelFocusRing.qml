@@ -1,5 +1,5 @@
 import QtQuick
-import Ambrel.Widgets
+import Ambrel.Style
 
 // The mark of the keyboard focus: a solid line in the primary colour around
 // its parent, which stands out on the light and the dark scheme alike (the
@@ -8,6 +8,6 @@ Rectangle {
     anchors.fill: parent
     color: "transparent"
     border.width: 2
-    border.color: AmbrelStyle.accentColor
+    border.color: AmbrelStyle.colors.primary
     radius: 4
 }

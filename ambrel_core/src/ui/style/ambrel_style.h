@@ -5,7 +5,8 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
+
+#include "ui/theme/ambrel_theme_data.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -21,11 +22,10 @@ class AmbrelStyle : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(bool dark READ dark NOTIFY changed)
-  Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
+  Q_PROPERTY(ambrel::AmbrelThemeData colors READ colors NOTIFY changed)
   Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
   // Every text size of the interface is multiplied by this (see ambrelTextScale).
   Q_PROPERTY(qreal textScale READ textScale NOTIFY textScaleChanged)
-  Q_PROPERTY(QColor accentColor READ accentColor NOTIFY changed)
 
  public:
   // The engine's instance, made on first use and owned by the engine. (Not
@@ -39,7 +39,7 @@ class AmbrelStyle : public QObject {
 
   bool dark() const { return dark_; }
   void setDark(bool dark);
-  QVariantMap colors() const { return colors_; }
+  const AmbrelThemeData& colors() const { return colors_; }
   QString iconFamily() const { return iconFamily_; }
   qreal textScale() const { return textScale_; }
 
@@ -50,9 +50,6 @@ class AmbrelStyle : public QObject {
   // Windows and Linux). Empty for a name that is no standard key.
   Q_INVOKABLE QString shortcutText(const QString& portable) const;
   Q_INVOKABLE QString standardShortcutText(const QString& standardKey) const;
-  // The primary colour of the scheme in force, typed, for the marks drawn
-  // with it (keyboard focus, check marks).
-  QColor accentColor() const;
 
  signals:
   void changed();
@@ -67,7 +64,7 @@ class AmbrelStyle : public QObject {
 
   bool dark_ = false;
   qreal textScale_ = 1.0;
-  QVariantMap colors_;
+  AmbrelThemeData colors_;
   QString iconFamily_;
 };
 
@@ -78,9 +75,5 @@ class AmbrelStyle : public QObject {
 // below 1, because the layout's sizes are the smallest that stay readable,
 // and never above 2, beyond which the fixed-width panel cannot hold a line.
 qreal ambrelTextScale(const QFont& systemFont, qreal logicalDpi);
-
-// Every property of the scheme gadget as a name-to-value map, so QML can read
-// any role by name.
-QVariantMap ambrelThemeValues(bool dark);
 
 }  // namespace ambrel

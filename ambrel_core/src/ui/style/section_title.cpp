@@ -1,4 +1,4 @@
-#include "section_title.h"
+#include "ui/style/section_title.h"
 
 namespace ambrel {
 

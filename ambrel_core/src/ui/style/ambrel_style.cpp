@@ -1,4 +1,4 @@
-#include "ambrel_style.h"
+#include "ui/style/ambrel_style.h"
 
 #include <algorithm>
 
@@ -7,33 +7,17 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMetaEnum>
-#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QScreen>
 #include <QTextStream>
 
-#include "ambrel_theme.h"
-#include "section_title.h"
+#include "ui/style/section_title.h"
+#include "ui/theme/ambrel_theme.h"
 
 namespace ambrel {
 namespace {
 constexpr const char* kEngineProperty = "_ambrel_style";
-
-template <class Gadget>
-QVariantMap gadgetValues(const Gadget& gadget) {
-  QVariantMap values;
-  const QMetaObject& meta = Gadget::staticMetaObject;
-  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-    const QMetaProperty property = meta.property(i);
-    values.insert(QString::fromLatin1(property.name()), property.readOnGadget(&gadget));
-  }
-  return values;
-}
 }  // namespace
-
-QVariantMap ambrelThemeValues(bool dark) {
-  return gadgetValues(dark ? AmbrelTheme::dark() : AmbrelTheme::light());
-}
 
 qreal ambrelTextScale(const QFont& systemFont, qreal logicalDpi) {
   constexpr qreal kStockPixels = 12.0;
@@ -44,7 +28,7 @@ qreal ambrelTextScale(const QFont& systemFont, qreal logicalDpi) {
 }
 
 AmbrelStyle::AmbrelStyle(QQmlEngine& engine)
-    : QObject(&engine), colors_(ambrelThemeValues(false)), iconFamily_(loadIconFont()) {
+    : QObject(&engine), colors_(AmbrelTheme::light()), iconFamily_(loadIconFont()) {
   updateTextScale();
   // The system font can change while the program runs (Windows' text size,
   // a desktop's font setting); the application hears of it.
@@ -78,7 +62,7 @@ QString AmbrelStyle::loadIconFont() {
 void AmbrelStyle::setDark(bool dark) {
   if (dark == dark_) return;
   dark_ = dark;
-  colors_ = ambrelThemeValues(dark);
+  colors_ = dark ? AmbrelTheme::dark() : AmbrelTheme::light();
   emit changed();
 }
 
@@ -96,10 +80,6 @@ QString AmbrelStyle::standardShortcutText(const QString& standardKey) const {
   const QList<QKeySequence> bindings =
       QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(value));
   return bindings.isEmpty() ? QString() : bindings.first().toString(QKeySequence::NativeText);
-}
-
-QColor AmbrelStyle::accentColor() const {
-  return colors_.value(QStringLiteral("primary")).value<QColor>();
 }
 
 bool AmbrelStyle::eventFilter(QObject* watched, QEvent* event) {

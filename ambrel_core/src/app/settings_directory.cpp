@@ -1,6 +1,4 @@
-#include "ambrel_bootstrap.h"
-
-#include "app_spec.h"
+#include "app/settings_directory.h"
 
 #include <QDir>
 #include <QtGlobal>
@@ -30,8 +28,7 @@ QString applicationDataFolder() {
 
 }  // namespace
 
-QString AmbrelBootstrap::settingsDirectory() {
-  const AppSpec& spec = pelmaroAppSpec();
+QString settingsDirectory(const AppSpec& spec) {
   if (QString dataDir = environmentFolder("AMBREL_DATA_DIR"); !dataDir.isEmpty()) {
     return join(dataDir, spec.id);
   }

@@ -1,4 +1,4 @@
-#include "memory_settings_service.h"
+#include "services/settings/memory_settings_service.h"
 
 #include <QFuture>
 

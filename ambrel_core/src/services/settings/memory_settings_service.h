@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "settings_service.h"
+#include "services/settings/settings_service.h"
 
 namespace ambrel {
 

@@ -1,7 +1,7 @@
-#include "theme_mode_controller.h"
+#include "app/theme_mode_controller.h"
 
-#include "app_providers.h"
-#include "provider_container.h"
+#include "app/app_providers.h"
+#include "state/provider_container.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "provider.h"
-#include "settings_service.h"
+#include "services/settings/settings_service.h"
+#include "state/provider.h"
 
 #include <QFuture>
 #include <QObject>
