@@ -12,10 +12,6 @@ using namespace pelmaro;
 
 namespace {
 
-LuminanceView viewOf(const Luminance& lum) {
-  return {lum.pixels.data(), lum.width, lum.height, lum.width};
-}
-
 struct RescueCase {
   const char* file;
   RescueStep step;  // the first step that reads it

@@ -111,10 +111,8 @@ QrDecodeResult decodeDecoded(DecodedImage decoded) {
 
 }  // namespace
 
-std::optional<ReaderResult> attempt(const LuminanceView& luminance, bool useHints) {
-  ReaderAttempt how;
-  how.utf8CharacterSet = useHints;
-  return readQr(luminance, how);
+LuminanceView viewOf(const Luminance& luminance) {
+  return {luminance.pixels.data(), luminance.width, luminance.height, luminance.width};
 }
 
 QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
@@ -139,19 +137,30 @@ QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
   return QrDecodeResult::success(text);
 }
 
+std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how) {
+  how.utf8CharacterSet = true;
+  std::optional<ReaderResult> first = readQr(view, how);
+  // Without the hint the reader could only find what it did not with it when
+  // the hint can make it refuse a symbol; with this reader it cannot, and on
+  // a large photo the repeat costs as much as the first run.
+  if (!first && hintChangesOnlyText()) return std::nullopt;
+  bool foundSymbol = first.has_value();
+  how.utf8CharacterSet = false;
+  QrDecodeResult settled = settleAttempts(std::move(first), [&] {
+    std::optional<ReaderResult> second = readQr(view, how);
+    foundSymbol = foundSymbol || second.has_value();
+    return second;
+  });
+  if (!foundSymbol) return std::nullopt;
+  return settled;
+}
+
 QrDecodeResult readPlainQr(const LuminanceView& view) {
-  auto first = attempt(view, true);
-  // The second attempt could only find what the first did not when the hint
-  // can make the reader refuse a symbol; with this reader it cannot, and on a
-  // large photo the repeat costs as much as the first run.
-  if (!first && hintChangesOnlyText()) return QrDecodeResult::noQr();
-  return settleAttempts(std::move(first), [&] { return attempt(view, false); });
+  return readSettled(view).value_or(QrDecodeResult::noQr());
 }
 
 QrDecodeResult decodeLuminance(Luminance luminance) {
-  const LuminanceView view{luminance.pixels.data(), luminance.width, luminance.height,
-                           luminance.width};
-  QrDecodeResult plain = readPlainQr(view);
+  QrDecodeResult plain = readPlainQr(viewOf(luminance));
   if (plain.found()) return plain;
   if (qint64(luminance.width) * luminance.height > kRescueMaxPixels) {
     // The full-size grey levels are let go here; the rescue never sees them.

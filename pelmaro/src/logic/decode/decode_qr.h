@@ -49,12 +49,23 @@ QrDecodeResult decodeQrBytes(QByteArray bytes);
 // Reads the first QR code of a decoded image.
 QrDecodeResult decodeQrImage(const QImage& image);
 
-// Reads the first QR code of an image's luminance: the two plain attempts and,
-// only when they read nothing, the rescue steps (on a shrunken copy for an
+// Reads the first QR code of an image's luminance: the plain search and,
+// only when it reads nothing, the rescue steps (on a shrunken copy for an
 // image above kRescueMaxPixels).
 QrDecodeResult decodeLuminance(Luminance luminance);
 
-// The two plain attempts alone, settled into a result.
+// The whole buffer as the reader sees it.
+LuminanceView viewOf(const Luminance& luminance);
+
+// One search of the image, settled into a result: a run with the UTF-8 hint,
+// then the same search without it when the text came out replaced, or when
+// the first run found nothing and the hint could have made the reader refuse
+// the symbol. Nothing when no run found a symbol; a symbol whose text is
+// empty still counts as found, so a caller trying one search after another
+// stops there. The plain attempts and every rescue step go through this.
+std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how = {});
+
+// The plain search alone, settled into a result.
 QrDecodeResult readPlainQr(const LuminanceView& view);
 
 // Picks the text from the first attempt and, when that read nothing or read
@@ -62,9 +73,5 @@ QrDecodeResult readPlainQr(const LuminanceView& view);
 // symbol's raw bytes read as ISO-8859-1.
 QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
                               const std::function<std::optional<ReaderResult>()>& second);
-
-// One run of the reader over the image's luminance, with the UTF-8 character
-// set (first attempt) or without any hint (second attempt).
-std::optional<ReaderResult> attempt(const LuminanceView& luminance, bool useHints);
 
 }  // namespace pelmaro

@@ -27,33 +27,20 @@ constexpr qint64 kRescueBytesPerPixel = 8;
 // area; only then is stretching worth a pass.
 constexpr int kFaintSpread = 96;
 
-LuminanceView viewOf(const Luminance& lum) {
-  return {lum.pixels.data(), lum.width, lum.height, lum.width};
-}
-
-// A step runs like the two plain attempts: with the UTF-8 hint, then without
-// it when the text came out replaced. A step that finds nothing with the hint
-// is repeated without it only when the hint could have refused the symbol.
-std::optional<QrDecodeResult> settleStep(const LuminanceView& view, ReaderAttempt how) {
-  how.utf8CharacterSet = true;
-  auto first = readQr(view, how);
-  if (!first && hintChangesOnlyText()) return std::nullopt;
-  if (!first) {
-    how.utf8CharacterSet = false;
-    first = readQr(view, how);
-    if (!first) return std::nullopt;
-    // Found only without the hint: take it as the second attempt's text.
-    return settleAttempts(std::nullopt, [&] { return std::move(first); });
-  }
-  how.utf8CharacterSet = false;
-  return settleAttempts(std::move(first), [&] { return readQr(view, how); });
-}
-
-ReaderAttempt thorough(Binarization binarization = Binarization::localAverage) {
+// Every row, rotations and a downscaled pyramid.
+constexpr ReaderAttempt thorough(Binarization binarization = Binarization::localAverage) {
   ReaderAttempt how;
   how.tryHarder = true;
   how.tryRotate = true;
   how.tryDownscale = true;
+  how.binarization = binarization;
+  return how;
+}
+
+// Every row, without rotations or a downscaled pyramid.
+constexpr ReaderAttempt harder(Binarization binarization = Binarization::localAverage) {
+  ReaderAttempt how;
+  how.tryHarder = true;
   how.binarization = binarization;
   return how;
 }
@@ -110,12 +97,19 @@ void smooth(Luminance& lum) {
   }
 }
 
-// The luminance scaled smoothly by numerator / denominator.
-Luminance rescaled(const Luminance& lum, int numerator, int denominator = 2) {
+// A scale factor kept as a fraction: each side becomes side * numerator /
+// denominator in whole pixels, rounded down.
+struct Scale {
+  int numerator = 1;
+  int denominator = 1;
+};
+
+// The luminance scaled smoothly.
+Luminance rescaled(const Luminance& lum, Scale scale) {
   const QImage grey(lum.pixels.data(), lum.width, lum.height, lum.width, QImage::Format_Grayscale8);
   // In 64 bits: a side near the limit of int times the numerator would wrap.
   const auto side = [&](int length) {
-    return static_cast<int>(std::min<qint64>(qint64(length) * numerator / denominator,
+    return static_cast<int>(std::min<qint64>(qint64(length) * scale.numerator / scale.denominator,
                                              std::numeric_limits<int>::max()));
   };
   const QImage big = grey.scaled(side(lum.width), side(lum.height), Qt::IgnoreAspectRatio,
@@ -132,7 +126,73 @@ Luminance rescaled(const Luminance& lum, int numerator, int denominator = 2) {
   return out;
 }
 
-RescueRead found(QrDecodeResult result, RescueStep step) { return {std::move(result), step}; }
+// What a step does to the grey levels before the reader runs. Changes made in
+// place stay for the steps after, except the inversion, which is undone.
+enum class Transform {
+  none,       // the buffer as it is
+  inverted,   // negated in place for this step only
+  rescaled,   // a smoothly scaled copy, by the step's scale
+  stretched,  // levels spread over the full range in place, when they are faint
+  smoothed,   // a 3 x 3 box filter in place
+};
+
+struct Step {
+  RescueStep step;  // reported when this row reads the code
+  Transform transform;
+  ReaderAttempt how;
+  Scale scale = {};
+  int maxSide = std::numeric_limits<int>::max();  // larger images skip the row
+};
+
+constexpr Binarization kGlobal = Binarization::globalHistogram;
+
+// Cheapest first; the first row that reads a symbol ends the rescue.
+constexpr std::array kSteps = {
+    // One threshold for the whole image costs a fraction of the local one on
+    // a large photo, and reads blurred codes the local one breaks up.
+    Step{RescueStep::globalHistogram, Transform::none, thorough(kGlobal)},
+    // The local threshold again, now searching every row, turned and shrunk.
+    Step{RescueStep::tryHarder, Transform::none, thorough()},
+    // A light code on a dark ground.
+    Step{RescueStep::inverted, Transform::inverted, thorough()},
+    // Half as large again suits blurred and noisy modules of two or three
+    // pixels.
+    Step{RescueStep::upscaled, Transform::rescaled, harder(), {3, 2}, kUpscaleMaxSide},
+    // Twice as large with one global threshold suits noisier ones.
+    Step{RescueStep::upscaled, Transform::rescaled, harder(kGlobal), {2, 1}, kUpscaleMaxSide},
+    // Shrinking to about two thirds averages grain finer than a module away.
+    Step{RescueStep::downscaled, Transform::rescaled, harder(), {67, 100}},
+    // A faint code the local binarizer takes for a flat area.
+    Step{RescueStep::stretched, Transform::stretched, thorough()},
+    // Grain that survived everything else, averaged out over 3 x 3 pixels.
+    Step{RescueStep::smoothed, Transform::smoothed, harder()},
+};
+
+std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum) {
+  if (std::max(lum.width, lum.height) > s.maxSide) return std::nullopt;
+  switch (s.transform) {
+    case Transform::none:
+      break;
+    case Transform::inverted: {
+      invert(lum);
+      auto r = readSettled(viewOf(lum), s.how);
+      invert(lum);
+      return r;
+    }
+    case Transform::rescaled:
+      return readSettled(viewOf(rescaled(lum, s.scale)), s.how);
+    case Transform::stretched: {
+      const auto [low, high] = spreadOf(lum);
+      if (high - low >= kFaintSpread || high <= low) return std::nullopt;
+      stretch(lum, low, high);
+      break;
+    }
+    case Transform::smoothed:
+      smooth(lum);
+      break;
+  }
+  return readSettled(viewOf(lum), s.how);
+}
 
 }  // namespace
 
@@ -164,54 +224,9 @@ qint64 rescueCost(int width, int height) {
 
 RescueRead rescueQr(Luminance& lum) {
   if (lum.pixels.empty()) return {};
-  const LuminanceView view = viewOf(lum);
-
-  // One threshold for the whole image costs a fraction of the local one on a
-  // large photo, so it goes first.
-  if (auto r = settleStep(view, thorough(Binarization::globalHistogram))) {
-    return found(std::move(*r), RescueStep::globalHistogram);
+  for (const Step& s : kSteps) {
+    if (auto r = runStep(s, lum)) return {std::move(*r), s.step};
   }
-  if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::tryHarder);
-
-  invert(lum);
-  if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::inverted);
-  invert(lum);
-
-  if (std::max(lum.width, lum.height) <= kUpscaleMaxSide) {
-    // Half as large again suits blurred and noisy modules of two or three
-    // pixels; twice as large with one global threshold suits noisier ones.
-    ReaderAttempt how;
-    how.tryHarder = true;
-    if (auto r = settleStep(viewOf(rescaled(lum, 3)), how)) {
-      return found(std::move(*r), RescueStep::upscaled);
-    }
-    how.binarization = Binarization::globalHistogram;
-    if (auto r = settleStep(viewOf(rescaled(lum, 4)), how)) {
-      return found(std::move(*r), RescueStep::upscaled);
-    }
-  }
-
-  {
-    // Shrinking to about two thirds averages grain finer than a module away.
-    ReaderAttempt how;
-    how.tryHarder = true;
-    if (auto r = settleStep(viewOf(rescaled(lum, 67, 100)), how)) {
-      return found(std::move(*r), RescueStep::downscaled);
-    }
-  }
-
-  const auto [low, high] = spreadOf(lum);
-  if (high - low < kFaintSpread && high > low) {
-    stretch(lum, low, high);
-    if (auto r = settleStep(view, thorough())) return found(std::move(*r), RescueStep::stretched);
-  }
-  smooth(lum);
-  {
-    ReaderAttempt how;
-    how.tryHarder = true;
-    if (auto r = settleStep(view, how)) return found(std::move(*r), RescueStep::smoothed);
-  }
-
   return {};
 }
 
