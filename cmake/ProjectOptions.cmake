@@ -1,14 +1,12 @@
 # Warnings and sanitizers for the project's own targets. Third-party headers are
 # included as system headers by their imported targets, so they stay quiet.
-add_library(pelmaro_options INTERFACE)
-target_compile_features(pelmaro_options INTERFACE cxx_std_20)
+add_library(project_options INTERFACE)
+target_compile_features(project_options INTERFACE cxx_std_20)
 if(MSVC)
-  target_compile_options(pelmaro_options INTERFACE /W4 /permissive- /utf-8)
+  target_compile_options(project_options INTERFACE /W4 /permissive- /utf-8)
 else()
-  target_compile_options(pelmaro_options INTERFACE -Wall -Wextra -Wpedantic)
+  target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
 endif()
-target_compile_definitions(pelmaro_options INTERFACE
-  ZX_USE_UTF8)
 
 option(PELMARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(PELMARO_SANITIZE AND NOT MSVC)

@@ -13,4 +13,14 @@ if [[ "${1:-}" == --sanitize ]]; then
 fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}"
 cmake --build "$dir" --parallel "$(nproc)"
+# The layers link and include one way only.
+cmake --graphviz="$dir/graph/targets.dot" "$dir" >/dev/null
+python3 scripts/check_layers.py "$dir/graph/targets.dot"
+# Every QML binding is typed: qmllint has nothing to say about any module.
+lint=$(cmake --build "$dir" --target all_qmllint 2>&1 || true)
+if grep -qE '^(Warning|Error|Info):' <<<"$lint"; then
+  grep -E '^(Warning|Error|Info):' -A2 <<<"$lint"
+  echo "qmllint reported the lines above" >&2
+  exit 1
+fi
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300

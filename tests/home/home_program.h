@@ -19,6 +19,7 @@
 #include "app/app_providers.h"
 #include "app/native_services.h"
 #include "main/pelmaro_main.h"
+#include "started_program.h"
 #include "state/provider_container.h"
 #include "ui/home_view/home_screen.h"
 
@@ -43,26 +44,16 @@ class ScriptedDialog : public ambrel::FileOpenDialogService {
 };
 
 // The program as it starts, in a hidden window: the dialog is the test's.
-struct Program {
-  explicit Program(const QString& dataDir) {
-    qputenv("AMBREL_DATA_DIR", dataDir.toUtf8());
-    qputenv("AMBREL_LOCALE", "en");
-    engine = std::make_unique<QQmlEngine>();
-    window = std::make_unique<QQuickWindow>();
-    window->resize(1100, 760);
-    dialog = new ScriptedDialog;
-    ambrel::registerNativeService(*engine, dialog, ambrel::FileOpenDialogService::kName);
-    pelmaro::registerPlugins(*engine);
-    result = pelmaro::main(*engine, *window);
-    settle();
-  }
-  ~Program() {
-    flush();
-    window.reset();
-    engine.reset();
-    qunsetenv("AMBREL_DATA_DIR");
-    qunsetenv("AMBREL_LOCALE");
-  }
+struct Program : test_support::StartedProgram {
+  explicit Program(const QString& dataDir)
+      : StartedProgram(dataDir, QStringLiteral("en"), QRect(0, 0, 1100, 760),
+                       [this](QQmlEngine& engine, QQuickWindow& window) {
+                         dialog = new ScriptedDialog;
+                         ambrel::registerNativeService(engine, dialog,
+                                                       ambrel::FileOpenDialogService::kName);
+                         pelmaro::registerPlugins(engine);
+                         return pelmaro::main(engine, window);
+                       }) {}
 
   // Puts the window on the (offscreen) screen: key events and the state
   // "visible" of accessible objects need a window that is shown.
@@ -72,21 +63,10 @@ struct Program {
     settle();
   }
 
-  static void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  }
-  void flush() {
-    auto& store =
-        ambrel::AmbrelContext::of(*engine)->container().read(ambrel::settingsServiceProvider);
-    store.setString("test.flush", "1").waitForFinished();
-  }
-  QObject* find(const char* name) const {
-    if (QObject* o = result.root->findChild<QObject*>(name)) return o;
-    return window->contentItem()->findChild<QObject*>(name);
-  }
-  QVariant eval(QObject* object, const QString& expression) const {
-    return QQmlExpression(qmlContext(object), object, expression).evaluate();
-  }
+  static void settle() { test_support::settle(); }
+  void flush() { flushSettings(); }
+  using StartedProgram::find;
+  QObject* find(const char* name) const { return find(QString::fromLatin1(name)); }
   void click(const char* name) {
     QObject* button = find(name);
     ASSERT_NE(button, nullptr) << name;
@@ -111,9 +91,7 @@ struct Program {
     return o ? o->property(property).toString() : QStringLiteral("<no %1>").arg(child);
   }
 
-  ambrel::AmbrelRunResult result;
-  std::unique_ptr<QQmlEngine> engine;
-  std::unique_ptr<QQuickWindow> window;
+  // Set by the start, before the program runs; owned by the engine.
   ScriptedDialog* dialog;
 };
 

@@ -19,8 +19,6 @@ namespace pelmaro {
 // stored under "qrs.files" without waiting for the write.
 class QrsController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
-  Q_PROPERTY(int fileCount READ fileCount NOTIFY stateChanged)
 
  public:
   explicit QrsController(ambrel::ProviderContainer& container, QObject* parent = nullptr);
@@ -29,13 +27,12 @@ class QrsController : public QObject {
   bool busy() const { return state_.phase() == QrsPhase::busy; }
   int fileCount() const { return static_cast<int>(state_.files().size()); }
 
-  Q_INVOKABLE void addFiles(const QStringList& paths);
-  Q_INVOKABLE void removeFile(const QString& path);
-  Q_INVOKABLE void clearFiles();
+  void addFiles(const QStringList& paths);
+  void removeFile(const QString& path);
+  void clearFiles();
   // Completes when the batch's outcomes are in the state, at once when there
   // is nothing to do; fails when the worker as a whole failed.
   QFuture<void> scanAll();
-  Q_INVOKABLE void startScan() { scanAll(); }
 
   // The stored list: a JSON array of strings; anything else gives no files.
   static QStringList decodeFiles(const std::optional<QString>& stored);

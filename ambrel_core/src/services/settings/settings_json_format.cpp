@@ -113,7 +113,7 @@ DecodedSettings decodeSettings(std::string_view bytes) {
   if (!parsed) return {.problem = "not valid UTF-8 JSON"};
   SettingsMap value = builder.take();
   if (!value.is_object()) return {.problem = "not a JSON object"};
-  return {.map = std::move(value)};
+  return {.map = std::move(value), .problem = std::nullopt};
 }
 
 }  // namespace ambrel
