@@ -119,7 +119,7 @@ std::vector<Case> cases() {
                 secret(u"GEZDGNBVGY3TQOJQGEZDGNBVGY3TQOJQ"_s), field(u"algorithm", u"SHA256"_s),
                 field(u"digits", u"8"_s), field(u"counter", u"7"_s)}),
       exported(
-          "UnknownFieldsSkippedUnspecifiedEnumsDefaulted",
+          "UnknownFieldsSkippedZeroEnumsDefaulted",
           link(bytes(1, bytes(1, "\x01\x02\x03") + bytes(2, "plain")) + withUnknownFields),
           {field(u"otpType", u"totp"_s), field(u"account", u"plain"_s), secret(u"AEBAG"_s),
            field(u"algorithm", u"SHA1"_s), field(u"digits", u"6"_s), field(u"period", u"30"_s),

@@ -137,7 +137,7 @@ std::vector<Case> uriCases() {
       plain("GeoLongitudeOutOfRange", u"geo:0,180.5"),
       plain("GeoNotANumber", u"geo:nan,1e2"),
       plain("GeoOneCoordinate", u"geo:48.2"),
-      plain("GeoTooManyParts", u"geo:1,2,3,4"),
+      plain("GeoTooManyCoordinates", u"geo:1,2,3,4"),
   };
 }
 INSTANTIATE_TEST_SUITE_P(Links, PayloadDetailsOf, testing::ValuesIn(uriCases()), caseName);
@@ -259,7 +259,7 @@ std::vector<Case> contactCases() {
             field(u"address", u"1 Infinite Loop, Cupertino, CA, 95014, United States"),
             field(u"url", u"https://www.apple.com"), field(u"birthday", u"1976-04-01"),
             field(u"note", u"Line one\nLine two, with comma; and semicolon")}),
-      read("Vcard40FoldedLinesTelUriNameFromParts",
+      read("Vcard40FoldedLinesTelUriStructuredName",
            u"BEGIN:VCARD\nVERSION:4.0\nN:Doe;Jane;Q.;Dr.;PhD\n"
            u"TEL;VALUE=uri;TYPE=\"voice,cell\":tel:+1-555-555-5555\n"
            u"NOTE:This note was fol\n ded twice, once\n\twith a tab\nEND:VCARD\nFN:After the end",

@@ -22,7 +22,7 @@ std::optional<PayloadDetails> contactDetails(const Contact& contact) {
   return fields.finish(u"contact"_s);
 }
 
-QString joinedParts(const QStringList& parts) {
+QString joinedNonEmpty(const QStringList& parts) {
   QStringList kept;
   for (const QString& part : parts) {
     const QString trimmed = part.trimmed();

@@ -27,6 +27,6 @@ struct Contact {
 std::optional<PayloadDetails> contactDetails(const Contact& contact);
 
 // Non-empty parts, trimmed, joined with ", ".
-QString joinedParts(const QStringList& parts);
+QString joinedNonEmpty(const QStringList& parts);
 
 }  // namespace pelmaro::details

@@ -152,7 +152,7 @@ QString decodedText(const ContentLine& line) {
   return withoutTextEscapes(decodedRaw(line)).replace(u"\r\n"_s, u"\n"_s);
 }
 
-QStringList decodedParts(const ContentLine& line) {
+QStringList decodedComponents(const ContentLine& line) {
   const QString raw = decodedRaw(line);
   QStringList parts;
   for (QStringView part : splitUnescaped(raw, u';')) parts.append(withoutTextEscapes(part));

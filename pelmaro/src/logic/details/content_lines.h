@@ -35,6 +35,6 @@ QString decodedText(const ContentLine& line);
 
 // The same for a structured value (N, ADR), split at unescaped semicolons
 // first so that "\;" stays inside its part.
-QStringList decodedParts(const ContentLine& line);
+QStringList decodedComponents(const ContentLine& line);
 
 }  // namespace pelmaro::details

@@ -24,7 +24,7 @@ QString address(QStringView raw) {
   // country divided by commas; most generators put one free line instead.
   QStringList parts;
   for (QStringView part : splitUnescaped(raw, u',')) parts.append(withoutBackslashes(part));
-  return joinedParts(parts);
+  return joinedNonEmpty(parts);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool hasExpectedWireType(const ProtoField& field) {
   }
 }
 
-// An unspecified enum (0) takes the value authenticator apps assume; values
+// An enum left at 0 takes the value authenticator apps assume; values
 // the app does not know make the whole export unreadable rather than show a
 // code that would not match.
 std::optional<OtpAccount> account(QByteArrayView message) {

@@ -16,7 +16,7 @@ constexpr qsizetype kTrailerLine = 30;
 // Billing information and up to two alternative procedures may follow it.
 constexpr qsizetype kMaxLines = kTrailerLine + 4;
 
-struct Party {
+struct Holder {
   QString name;
   QString address;
 };
@@ -25,14 +25,14 @@ struct Party {
 // number with postcode and town apart (S) or two free lines (K), and the
 // country. Nothing when the lines are not a party at all; an empty party
 // when all seven are empty.
-std::optional<Party> party(const QStringList& lines, qsizetype first) {
+std::optional<Holder> holder(const QStringList& lines, qsizetype first) {
   const auto line = [&](qsizetype i) { return lines[first + i]; };
   const QString type = line(0).toUpper();
   if (type.isEmpty()) {
     for (qsizetype i = 1; i < 7; ++i) {
       if (!line(i).isEmpty()) return std::nullopt;
     }
-    return Party{};
+    return Holder{};
   }
   if ((type != u"S" && type != u"K") || line(1).isEmpty() || line(6).size() != 2) {
     return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<Party> party(const QStringList& lines, qsizetype first) {
     parts = {line(2), line(3), line(6)};
   }
   parts.removeAll(QString());
-  return Party{line(1), parts.join(u", ")};
+  return Holder{line(1), parts.join(u", ")};
 }
 
 bool isDigits(QStringView text) {
@@ -88,7 +88,7 @@ std::optional<PayloadDetails> swissQrBillPayload(QStringView text) {
       !isValidIban(iban)) {
     return std::nullopt;
   }
-  const std::optional<Party> creditor = party(lines, 4);
+  const std::optional<Holder> creditor = holder(lines, 4);
   if (!creditor || creditor->name.isEmpty()) return std::nullopt;
   // Lines 12 to 18 are reserved for an ultimate creditor and left empty by
   // every current writer; whatever is there is not shown.
@@ -100,7 +100,7 @@ std::optional<PayloadDetails> swissQrBillPayload(QStringView text) {
   }
   const QString currency = lines[19];
   if (currency != u"CHF" && currency != u"EUR") return std::nullopt;
-  const std::optional<Party> debtor = party(lines, 20);
+  const std::optional<Holder> debtor = holder(lines, 20);
   if (!debtor) return std::nullopt;
 
   const QString referenceType = lines[27];

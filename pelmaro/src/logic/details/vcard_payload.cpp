@@ -15,7 +15,7 @@ QString joinedWithSpaces(const QStringList& parts) {
 
 // N is family; given; additional; prefixes; suffixes. Shown in the order it
 // is spoken, which is what FN would have said had the writer filled it in.
-QString nameFromParts(const QStringList& parts) {
+QString nameFromComponents(const QStringList& parts) {
   const auto part = [&](qsizetype i) { return i < parts.size() ? parts[i] : QString(); };
   return joinedWithSpaces({part(3), part(1), part(2), part(0), part(4)});
 }
@@ -46,9 +46,10 @@ std::optional<PayloadDetails> vcardPayload(QStringView text) {
     if (line.name == u"FN") {
       if (formattedName.isEmpty()) formattedName = decodedText(line).trimmed();
     } else if (line.name == u"N") {
-      if (structuredName.isEmpty()) structuredName = nameFromParts(decodedParts(line));
+      if (structuredName.isEmpty()) structuredName = nameFromComponents(decodedComponents(line));
     } else if (line.name == u"ORG") {
-      if (contact.organisation.isEmpty()) contact.organisation = joinedParts(decodedParts(line));
+      if (contact.organisation.isEmpty())
+        contact.organisation = joinedNonEmpty(decodedComponents(line));
     } else if (line.name == u"TITLE") {
       if (contact.title.isEmpty()) contact.title = decodedText(line).trimmed();
     } else if (line.name == u"TEL") {
@@ -58,7 +59,7 @@ std::optional<PayloadDetails> vcardPayload(QStringView text) {
     } else if (line.name == u"ADR") {
       // Kept in the card's order (PO box, extended, street, locality, region,
       // postcode, country): countries disagree on where the postcode goes.
-      contact.addresses.append(joinedParts(decodedParts(line)));
+      contact.addresses.append(joinedNonEmpty(decodedComponents(line)));
     } else if (line.name == u"URL") {
       contact.urls.append(decodedText(line).trimmed());
     } else if (line.name == u"BDAY") {
