@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ambrel_locale.h"
@@ -17,28 +19,15 @@ struct NamedText {
   QString text;
 };
 
+// Read through the meta-object, as QML reads them, so a new text is checked
+// without being named here.
 inline std::vector<NamedText> scannerFixedTexts(const pelmaro::AppStrings& s) {
-  return {
-      {"filesHeader", s.filesHeader()},
-      {"addFiles", s.addFiles()},
-      {"clearList", s.clearList()},
-      {"emptyFiles", s.emptyFiles()},
-      {"remove", s.remove()},
-      {"infoText", s.infoText()},
-      {"idleTitle", s.idleTitle()},
-      {"idleSubtitle", s.idleSubtitle()},
-      {"kindUrl", s.kindUrl()},
-      {"kindWifi", s.kindWifi()},
-      {"kindEmail", s.kindEmail()},
-      {"kindPhone", s.kindPhone()},
-      {"kindText", s.kindText()},
-      {"statusNoQr", s.statusNoQr()},
-      {"statusUnsupported", s.statusUnsupported()},
-      {"statusFailed", s.statusFailed()},
-      {"copyText", s.copyText()},
-      {"copied", s.copied()},
-      {"listNotSaved", s.listNotSaved()},
-  };
+  std::vector<NamedText> texts;
+  const QMetaObject& meta = pelmaro::AppStrings::staticMetaObject;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    texts.push_back({meta.property(i).name(), meta.property(i).read(&s).toString()});
+  }
+  return texts;
 }
 
 // The count texts for a spread of counts that reaches every form.
@@ -53,15 +42,14 @@ inline std::vector<NamedText> scannerCountTexts(const pelmaro::AppStrings& s) {
 
 // The shell's texts apart from the feedback label, which carries a host name.
 inline std::vector<NamedText> shellFixedTexts(const ambrel::AmbrelShellStrings& s) {
-  return {
-      {"switchToDark", s.switchToDark},
-      {"switchToSystem", s.switchToSystem},
-      {"switchToLight", s.switchToLight},
-      {"interfaceLanguage", s.interfaceLanguage},
-      {"aboutLabel", s.aboutLabel},
-      {"freeNotice", s.freeNotice},
-      {"tagline", s.tagline},
-  };
+  std::vector<NamedText> texts;
+  const QMetaObject& meta = ambrel::AmbrelShellStrings::staticMetaObject;
+  for (int i = 0; i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    if (std::string_view(property.name()) == "feedbackLabel") continue;
+    texts.push_back({property.name(), property.readOnGadget(&s).toString()});
+  }
+  return texts;
 }
 
 inline std::string codeOf(ambrel::AmbrelLocale locale) {

@@ -20,8 +20,6 @@ TEST(AppStringsMetaObject, EveryPropertyReadsItsLanguagesText) {
   for (AmbrelLocale locale : {AmbrelLocale::en, AmbrelLocale::ja}) {
     const pelmaro::AppStrings& texts = pelmaro::appStringsFor(locale);
     const QMetaObject& meta = pelmaro::AppStrings::staticMetaObject;
-    // Every fixed text of the interface, none forgotten.
-    EXPECT_EQ(meta.propertyCount() - meta.propertyOffset(), 19);
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
       SCOPED_TRACE(property.name());
