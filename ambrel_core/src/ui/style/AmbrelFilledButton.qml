@@ -12,8 +12,6 @@ Button {
     property string iconName
 
     highlighted: true
-    font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
-    font.weight: Font.Medium
 
     // The control stretches its content item to its width; the row inside is
     // centred in it.
@@ -36,7 +34,9 @@ Button {
                 textFormat: Text.PlainText
                 color: control.enabled ? AmbrelStyle.colors.onPrimary : AmbrelStyle.colors.onSurface
                 opacity: control.enabled ? 1 : 0.38
-                font: control.font
+                // Sentence case, as the label is written, not the style's capitals.
+                font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
+                font.weight: Font.Medium
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
