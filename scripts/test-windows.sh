@@ -48,8 +48,8 @@ qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-li
 mkdir -p "$scratch/include"
 ln -s /usr/include/nlohmann "$scratch/include/nlohmann"
 includes=(-I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtQml" -I"$qt/QtQuick" -I"$scratch/include")
-for dir in ambrel_core/src/platform/os ambrel_core/src/platform ambrel_core/src/app \
-  ambrel_core/src/state ambrel_core/src/services/settings host pelmaro/main; do
+# The libraries' include roots, as their CMake targets give them.
+for dir in ambrel_core/src pelmaro/src pelmaro host; do
   includes+=(-I"$dir")
 done
 for source in host/main.cpp host/title_bar_theme.cpp ambrel_core/src/app/open_url.cpp \
