@@ -74,7 +74,7 @@ def score(files, texts):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--scan', required=True, help='the pelmaro-scan executable')
-    ap.add_argument('--corpus', default=os.path.join(HERE, '..', '..', 'shared', 'corpus',
+    ap.add_argument('--corpus', default=os.path.join(HERE, '..', 'tests', 'corpus',
                                                      'zxing-qrcode'))
     ap.add_argument('--photos', default='/tmp/pelmaro-bench/photos')
     ap.add_argument('--runs', type=int, default=3)
