@@ -9,7 +9,7 @@
 set -euo pipefail
 out=${1:?usage: make_seeds.sh OUTDIR [SAMPLE_DIR]}
 here=$(cd "$(dirname "$0")" && pwd)
-samples=${2:-$here/../../shared/corpus/zxing-qrcode}
+samples=${2:-$here/../tests/corpus/zxing-qrcode}
 rm -rf "$out/decode" "$out/settings"
 mkdir -p "$out/decode" "$out/settings"
 out=$(cd "$out" && pwd)

@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "logic/details/details_json.h"
+#include "logic/details/payload_details.h"
+
 #include "logic/operations/scan_ops.h"
 #include "platform/native_path.h"
 
@@ -30,8 +33,10 @@ constexpr const char* kUsage =
     "by tabs; tabs, line breaks and backslashes inside them are written as \\t,\n"
     "\\n, \\r and \\\\.\n"
     "\n"
-    "  --json   print one JSON array of {\"path\", \"text\", \"kind\", \"error\"}\n"
-    "           objects instead; absent fields are left out\n"
+    "  --json   print one JSON array of {\"path\", \"text\", \"kind\", \"error\",\n"
+    "           \"details\"}; details say what a read text holds, as typed\n"
+    "           fields (Wi-Fi, contact, event, payment ...; see the README);\n"
+    "           absent fields are left out\n"
     "  --help   show this text\n"
     "  --       treat every later argument as a file\n"
     "\n"
@@ -122,6 +127,16 @@ void printJson(const QList<pelmaro::ScanOutcome>& outcomes) {
     if (o.text()) field("text", *o.text());
     if (o.kind()) field("kind", pelmaro::qrContentKindName(*o.kind()));
     if (o.error()) field("error", *o.error());
+    if (o.text()) {
+      // Nested one level deeper than the entry's own members.
+      std::string details = pelmaro::detailsJson(pelmaro::payloadDetailsOf(*o.text()))
+                                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+      for (std::size_t at = details.find('\n'); at != std::string::npos;
+           at = details.find('\n', at + 1)) {
+        details.insert(at + 1, "    ");
+      }
+      text += ",\n    \"details\": " + details;
+    }
     text += "\n  }";
   }
   if (!outcomes.isEmpty()) text += "\n]";

@@ -56,9 +56,13 @@ TEST(PelmaroScanCli, JsonLeavesOutAbsentFields) {
   const QJsonArray all = QJsonDocument::fromJson(r.out).array();
   ASSERT_EQ(all.size(), 2);
   const QJsonObject read = all[0].toObject();
-  EXPECT_EQ(read.keys(), (QStringList{"kind", "path", "text"}));
+  EXPECT_EQ(read.keys(), (QStringList{"details", "kind", "path", "text"}));
   EXPECT_EQ(read["kind"].toString(), "wifi");
   EXPECT_EQ(read["text"].toString(), "WIFI:S:Home;T:WPA;P:secret;;");
+  const QJsonObject details = read["details"].toObject();
+  EXPECT_EQ(details["type"].toString(), "wifi");
+  EXPECT_EQ(details["fields"].toObject()["ssid"].toString(), "Home");
+  EXPECT_EQ(details["fields"].toObject()["password"].toString(), "secret");
   const QJsonObject failed = all[1].toObject();
   EXPECT_EQ(failed.keys(), (QStringList{"error", "path"}));
   EXPECT_EQ(failed["error"].toString(), "noqr");

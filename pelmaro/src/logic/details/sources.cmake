@@ -8,6 +8,8 @@ set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/contact_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/content_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/content_lines.h
+  ${CMAKE_CURRENT_LIST_DIR}/details_json.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/details_json.h
   ${CMAKE_CURRENT_LIST_DIR}/epc_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escaped_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escaped_text.h
