@@ -1,0 +1,114 @@
+// The details pane's texts in Tr (placeholder: English until translated).
+#include "l10n/detail_texts_languages.h"
+
+namespace pelmaro {
+namespace {
+
+// Each text stays whole on one line, as the translators wrote it.
+// clang-format off
+const QHash<QString, QString> kTypeNames{
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
+    {QStringLiteral("contact"), QStringLiteral("Contact")},
+    {QStringLiteral("event"), QStringLiteral("Calendar event")},
+    {QStringLiteral("geo"), QStringLiteral("Location")},
+    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("email"), QStringLiteral("E-mail")},
+    {QStringLiteral("phone"), QStringLiteral("Phone number")},
+    {QStringLiteral("otp"), QStringLiteral("One-time password")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
+    {QStringLiteral("url"), QStringLiteral("Link")},
+    {QStringLiteral("text"), QStringLiteral("Text")},
+};
+
+const QHash<QString, QString> kFieldLabels{
+    {QStringLiteral("ssid"), QStringLiteral("Network name")},
+    {QStringLiteral("security"), QStringLiteral("Security")},
+    {QStringLiteral("password"), QStringLiteral("Password")},
+    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
+    {QStringLiteral("identity"), QStringLiteral("Identity")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
+    {QStringLiteral("name"), QStringLiteral("Name")},
+    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
+    {QStringLiteral("title"), QStringLiteral("Job title")},
+    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("email"), QStringLiteral("E-mail")},
+    {QStringLiteral("address"), QStringLiteral("Address")},
+    {QStringLiteral("url"), QStringLiteral("Web address")},
+    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
+    {QStringLiteral("note"), QStringLiteral("Note")},
+    {QStringLiteral("summary"), QStringLiteral("Event")},
+    {QStringLiteral("start"), QStringLiteral("Starts")},
+    {QStringLiteral("end"), QStringLiteral("Ends")},
+    {QStringLiteral("location"), QStringLiteral("Place")},
+    {QStringLiteral("description"), QStringLiteral("Description")},
+    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
+    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
+    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
+    {QStringLiteral("query"), QStringLiteral("Search")},
+    {QStringLiteral("number"), QStringLiteral("Number")},
+    {QStringLiteral("body"), QStringLiteral("Message")},
+    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("cc"), QStringLiteral("Cc")},
+    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
+    {QStringLiteral("subject"), QStringLiteral("Subject")},
+    {QStringLiteral("otpType"), QStringLiteral("Kind")},
+    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
+    {QStringLiteral("account"), QStringLiteral("Account")},
+    {QStringLiteral("secret"), QStringLiteral("Secret key")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
+    {QStringLiteral("digits"), QStringLiteral("Digits")},
+    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
+    {QStringLiteral("counter"), QStringLiteral("Counter")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
+    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("bic"), QStringLiteral("BIC")},
+    {QStringLiteral("iban"), QStringLiteral("IBAN")},
+    {QStringLiteral("amount"), QStringLiteral("Amount")},
+    {QStringLiteral("currency"), QStringLiteral("Currency")},
+    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
+    {QStringLiteral("reference"), QStringLiteral("Reference")},
+    {QStringLiteral("text"), QStringLiteral("Remittance text")},
+    {QStringLiteral("information"), QStringLiteral("Information")},
+    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
+    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
+    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
+    {QStringLiteral("message"), QStringLiteral("Message")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+};
+
+class DetailTextsTr final : public DetailTexts {
+ public:
+  QString detailsTitle() const override { return QStringLiteral("Details"); }
+  QString closeDetails() const override { return QStringLiteral("Close details"); }
+  QString showSecret() const override { return QStringLiteral("Show"); }
+  QString hideSecret() const override { return QStringLiteral("Hide"); }
+  QString copyField() const override { return QStringLiteral("Copy"); }
+  QString openLink() const override { return QStringLiteral("Open…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
+  QString confirmOpen() const override { return QStringLiteral("Open"); }
+  QString cancel() const override { return QStringLiteral("Cancel"); }
+  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
+  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
+  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
+  QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
+};
+// clang-format on
+
+}  // namespace
+
+const DetailTexts& detailTextsTr() {
+  static const DetailTextsTr texts;
+  return texts;
+}
+
+}  // namespace pelmaro
