@@ -18,6 +18,8 @@ set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/iban.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iban.h
   ${CMAKE_CURRENT_LIST_DIR}/ical_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/link_review.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/link_review.h
   ${CMAKE_CURRENT_LIST_DIR}/mailto_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mecard_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/otp_fields.cpp

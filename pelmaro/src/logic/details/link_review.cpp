@@ -1,0 +1,86 @@
+#include "logic/details/link_review.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+namespace pelmaro {
+namespace {
+
+// Letters of more than one script in one host name: the classic look-alike
+// ("аpple.com" with a Cyrillic а). Digits, dots and hyphens belong to none.
+bool mixesScripts(const QString& host) {
+  QSet<QChar::Script> scripts;
+  for (const QChar c : host) {
+    if (!c.isLetter()) continue;
+    const QChar::Script script = c.script();
+    if (script == QChar::Script_Common || script == QChar::Script_Inherited) continue;
+    scripts.insert(script);
+  }
+  return scripts.size() > 1;
+}
+
+// Dotted IPv4, and the bare number or hex that browsers also take for one
+// (http://3232235521/, http://0xC0A80001/). IPv6 hosts come in brackets.
+bool isNumericHost(const QString& host) {
+  static const QRegularExpression numeric(
+      QStringLiteral("^((0x[0-9a-f]+|[0-9]+)\\.){0,3}(0x[0-9a-f]+|[0-9]+)\\.?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  return numeric.match(host).hasMatch();
+}
+
+LinkReview reviewWeb(const QUrl& url, const QString& scheme) {
+  LinkReview review;
+  const QString shownHost = url.host(QUrl::FullyDecoded);
+  if (shownHost.isEmpty()) return review;
+  review.openable = true;
+  review.plainHttp = scheme == QLatin1String("http");
+  review.userInfo = !url.userInfo().isEmpty();
+  review.mixedScripts = mixesScripts(shownHost);
+  const bool bracketed = url.host(QUrl::FullyEncoded).contains(QLatin1Char(':'));
+  review.ipHost = bracketed || isNumericHost(shownHost);
+  review.host = review.mixedScripts ? QString::fromLatin1(QUrl::toAce(shownHost)) : shownHost;
+  if (bracketed) review.host = QLatin1Char('[') + review.host + QLatin1Char(']');
+
+  review.beforeHost = scheme + QStringLiteral("://");
+  if (review.userInfo) review.beforeHost += url.userInfo() + QLatin1Char('@');
+  if (url.port() >= 0) review.afterHost = QLatin1Char(':') + QString::number(url.port());
+  review.afterHost += url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded);
+  review.address = review.mixedScripts ? QString::fromLatin1(url.toEncoded()) : url.toString();
+  return review;
+}
+
+LinkReview reviewRecipient(const QUrl& url, const QString& scheme) {
+  LinkReview review;
+  const QString recipient = url.path(QUrl::FullyDecoded);
+  if (recipient.trimmed().isEmpty()) return review;
+  review.openable = true;
+  review.beforeHost = scheme + QLatin1Char(':');
+  review.host = recipient;
+  if (url.hasQuery()) review.afterHost = QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+  review.address = url.toString();
+  return review;
+}
+
+}  // namespace
+
+LinkReview reviewLink(const QString& text) {
+  const QString trimmed = text.trimmed();
+  // Whitespace or control characters inside would be read differently by the
+  // handler than shown here.
+  for (const QChar c : trimmed) {
+    if (c.isSpace() || c.category() == QChar::Other_Control) return {};
+  }
+  const QUrl url(trimmed, QUrl::StrictMode);
+  if (!url.isValid()) return {};
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+    return reviewWeb(url, scheme);
+  }
+  if (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")) {
+    return reviewRecipient(url, scheme);
+  }
+  return {};
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,67 @@
+// Links are opened only after the user has seen the whole address with its host
+// set apart, and each reason for doubt is named.
+#include <gtest/gtest.h>
+
+#include "logic/details/link_review.h"
+
+namespace {
+
+using pelmaro::reviewLink;
+
+TEST(LinkReview, CutsTheAddressAroundItsHostAndNamesEachDoubt) {
+  struct Case {
+    const char* text;
+    const char* before;
+    const char* host;
+    const char* after;
+    bool plainHttp, userInfo, ipHost, mixedScripts;
+  } cases[] = {
+      {"https://example.com/a?b=c#d", "https://", "example.com", "/a?b=c#d", false, false, false,
+       false},
+      {"HTTPS://Example.COM", "https://", "example.com", "", false, false, false, false},
+      {"http://example.com:8080/x", "http://", "example.com", ":8080/x", true, false, false, false},
+      {"https://bank.example@evil.example/", "https://bank.example@", "evil.example", "/", false,
+       true, false, false},
+      {"http://192.168.0.1/admin", "http://", "192.168.0.1", "/admin", true, false, true, false},
+      // A bare number is an IPv4 address too, shown as one.
+      {"http://3232235521/", "http://", "192.168.0.1", "/", true, false, true, false},
+      {"https://[2001:db8::1]/", "https://", "[2001:db8::1]", "/", false, false, true, false},
+      // A Cyrillic "а" among Latin letters: shown in its plain form.
+      {"https://\xd0\xb0pple.com/", "https://", "xn--pple-43d.com", "/", false, false, false, true},
+      // One script only is a real name, shown as written.
+      {"https://b\xc3\xbc\x63her.de", "https://", "b\xc3\xbc\x63her.de", "", false, false, false,
+       false},
+      {"mailto:someone@example.com?subject=Hi", "mailto:", "someone@example.com", "?subject=Hi",
+       false, false, false, false},
+      {"tel:+41446681800", "tel:", "+41446681800", "", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const pelmaro::LinkReview r = reviewLink(QString::fromUtf8(c.text));
+    ASSERT_TRUE(r.openable);
+    EXPECT_EQ(r.beforeHost, QString::fromUtf8(c.before));
+    EXPECT_EQ(r.host, QString::fromUtf8(c.host));
+    EXPECT_EQ(r.afterHost, QString::fromUtf8(c.after));
+    EXPECT_EQ(r.plainHttp, c.plainHttp);
+    EXPECT_EQ(r.userInfo, c.userInfo);
+    EXPECT_EQ(r.ipHost, c.ipHost);
+    EXPECT_EQ(r.mixedScripts, c.mixedScripts);
+    EXPECT_FALSE(r.address.isEmpty());
+  }
+}
+
+TEST(LinkReview, OpensOnlyWebMailAndPhoneLinks) {
+  for (const char* text : {"javascript:alert(1)", "file:///etc/passwd", "ftp://example.com/",
+                           "smb://host/share", "WIFI:S:x;;", "https://", "https://exa mple.com/",
+                           "https://example.com/\n/x", "mailto:", "just text", ""}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(reviewLink(QString::fromUtf8(text)).openable);
+  }
+}
+
+TEST(LinkReview, HandsTheSystemThePlainFormOfAMixedHost) {
+  EXPECT_EQ(reviewLink(QString::fromUtf8("https://\xd0\xb0pple.com/x")).address,
+            QStringLiteral("https://xn--pple-43d.com/x"));
+}
+
+}  // namespace
