@@ -1,4 +1,4 @@
-// The details pane's texts in Cs (placeholder: English until translated).
+// The details pane's texts in Czech.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("wifi"), QStringLiteral("Síť Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Kontakt")},
+    {QStringLiteral("event"), QStringLiteral("Událost v kalendáři")},
+    {QStringLiteral("geo"), QStringLiteral("Poloha")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
+    {QStringLiteral("phone"), QStringLiteral("Telefonní číslo")},
+    {QStringLiteral("otp"), QStringLiteral("Jednorázové heslo")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Export z ověřovací aplikace")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Převod SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Švýcarská QR faktura")},
+    {QStringLiteral("url"), QStringLiteral("Odkaz")},
     {QStringLiteral("text"), QStringLiteral("Text")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("ssid"), QStringLiteral("Název sítě")},
+    {QStringLiteral("security"), QStringLiteral("Zabezpečení")},
+    {QStringLiteral("password"), QStringLiteral("Heslo")},
+    {QStringLiteral("hidden"), QStringLiteral("Skrytá síť")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Metoda EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Identita")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymní identita")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Metoda fáze 2")},
+    {QStringLiteral("name"), QStringLiteral("Jméno")},
+    {QStringLiteral("organisation"), QStringLiteral("Organizace")},
+    {QStringLiteral("title"), QStringLiteral("Pracovní pozice")},
+    {QStringLiteral("phone"), QStringLiteral("Telefon")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("address"), QStringLiteral("Adresa")},
+    {QStringLiteral("url"), QStringLiteral("Webová adresa")},
+    {QStringLiteral("birthday"), QStringLiteral("Narozeniny")},
+    {QStringLiteral("note"), QStringLiteral("Poznámka")},
+    {QStringLiteral("summary"), QStringLiteral("Událost")},
+    {QStringLiteral("start"), QStringLiteral("Začátek")},
+    {QStringLiteral("end"), QStringLiteral("Konec")},
+    {QStringLiteral("location"), QStringLiteral("Místo")},
+    {QStringLiteral("description"), QStringLiteral("Popis")},
+    {QStringLiteral("latitude"), QStringLiteral("Zeměpisná šířka")},
+    {QStringLiteral("longitude"), QStringLiteral("Zeměpisná délka")},
+    {QStringLiteral("altitude"), QStringLiteral("Nadmořská výška")},
+    {QStringLiteral("query"), QStringLiteral("Hledání")},
+    {QStringLiteral("number"), QStringLiteral("Číslo")},
+    {QStringLiteral("body"), QStringLiteral("Zpráva")},
+    {QStringLiteral("to"), QStringLiteral("Komu")},
+    {QStringLiteral("cc"), QStringLiteral("Kopie")},
+    {QStringLiteral("bcc"), QStringLiteral("Skrytá kopie")},
+    {QStringLiteral("subject"), QStringLiteral("Předmět")},
+    {QStringLiteral("otpType"), QStringLiteral("Druh")},
+    {QStringLiteral("issuer"), QStringLiteral("Vydavatel")},
+    {QStringLiteral("account"), QStringLiteral("Účet")},
+    {QStringLiteral("secret"), QStringLiteral("Tajný klíč")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritmus")},
+    {QStringLiteral("digits"), QStringLiteral("Počet číslic")},
+    {QStringLiteral("period"), QStringLiteral("Perioda (sekundy)")},
+    {QStringLiteral("counter"), QStringLiteral("Čítač")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Část")},
+    {QStringLiteral("batchCount"), QStringLiteral("Celkem částí")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
+    {QStringLiteral("amount"), QStringLiteral("Částka")},
+    {QStringLiteral("currency"), QStringLiteral("Měna")},
+    {QStringLiteral("purpose"), QStringLiteral("Kód účelu")},
     {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("text"), QStringLiteral("Zpráva pro příjemce")},
+    {QStringLiteral("information"), QStringLiteral("Informace")},
+    {QStringLiteral("creditorName"), QStringLiteral("Příjemce")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Adresa příjemce")},
+    {QStringLiteral("debtorName"), QStringLiteral("Plátce")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Adresa plátce")},
+    {QStringLiteral("referenceType"), QStringLiteral("Typ reference")},
+    {QStringLiteral("message"), QStringLiteral("Zpráva")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Fakturační údaje")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternativní postup")},
 };
 
 class DetailTextsCs final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Podrobnosti"); }
+  QString closeDetails() const override { return QStringLiteral("Zavřít podrobnosti"); }
+  QString showSecret() const override { return QStringLiteral("Zobrazit"); }
+  QString hideSecret() const override { return QStringLiteral("Skrýt"); }
+  QString copyField() const override { return QStringLiteral("Kopírovat"); }
+  QString openLink() const override { return QStringLiteral("Otevřít…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Otevřít tuto adresu?"); }
+  QString confirmOpen() const override { return QStringLiteral("Otevřít"); }
+  QString cancel() const override { return QStringLiteral("Zrušit"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Tento odkaz není šifrovaný (http): ostatní v síti mohou číst a měnit, co se odesílá."); }
+  QString warnIpHost() const override { return QStringLiteral("Adresa uvádí číselnou IP adresu, ne název webu."); }
+  QString warnLongAddress() const override { return QStringLiteral("Adresa je delší než toto okno: přečtěte si ji až do konce, než ji otevřete."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Část před „@“ není web: tento odkaz otevře %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Název webu míchá různé abecedy; jeho prostá podoba je %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

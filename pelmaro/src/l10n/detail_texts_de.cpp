@@ -1,4 +1,4 @@
-// The details pane's texts in De (placeholder: English until translated).
+// The details pane's texts in German.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi-Netzwerk")},
+    {QStringLiteral("contact"), QStringLiteral("Kontakt")},
+    {QStringLiteral("event"), QStringLiteral("Kalendertermin")},
+    {QStringLiteral("geo"), QStringLiteral("Standort")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
+    {QStringLiteral("email"), QStringLiteral("E-Mail")},
+    {QStringLiteral("phone"), QStringLiteral("Telefonnummer")},
+    {QStringLiteral("otp"), QStringLiteral("Einmalpasswort")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator-Export")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA-Überweisung")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Schweizer QR-Rechnung")},
     {QStringLiteral("url"), QStringLiteral("Link")},
     {QStringLiteral("text"), QStringLiteral("Text")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
+    {QStringLiteral("ssid"), QStringLiteral("Netzwerkname")},
+    {QStringLiteral("security"), QStringLiteral("Sicherheit")},
+    {QStringLiteral("password"), QStringLiteral("Passwort")},
+    {QStringLiteral("hidden"), QStringLiteral("Verborgenes Netzwerk")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP-Methode")},
+    {QStringLiteral("identity"), QStringLiteral("Identität")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonyme Identität")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Phase-2-Methode")},
     {QStringLiteral("name"), QStringLiteral("Name")},
     {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("title"), QStringLiteral("Position")},
+    {QStringLiteral("phone"), QStringLiteral("Telefon")},
+    {QStringLiteral("email"), QStringLiteral("E-Mail")},
+    {QStringLiteral("address"), QStringLiteral("Adresse")},
+    {QStringLiteral("url"), QStringLiteral("Webadresse")},
+    {QStringLiteral("birthday"), QStringLiteral("Geburtstag")},
+    {QStringLiteral("note"), QStringLiteral("Notiz")},
+    {QStringLiteral("summary"), QStringLiteral("Termin")},
+    {QStringLiteral("start"), QStringLiteral("Beginn")},
+    {QStringLiteral("end"), QStringLiteral("Ende")},
+    {QStringLiteral("location"), QStringLiteral("Ort")},
+    {QStringLiteral("description"), QStringLiteral("Beschreibung")},
+    {QStringLiteral("latitude"), QStringLiteral("Breitengrad")},
+    {QStringLiteral("longitude"), QStringLiteral("Längengrad")},
+    {QStringLiteral("altitude"), QStringLiteral("Höhe")},
+    {QStringLiteral("query"), QStringLiteral("Suche")},
+    {QStringLiteral("number"), QStringLiteral("Nummer")},
+    {QStringLiteral("body"), QStringLiteral("Nachricht")},
+    {QStringLiteral("to"), QStringLiteral("An")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
     {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("subject"), QStringLiteral("Betreff")},
+    {QStringLiteral("otpType"), QStringLiteral("Art")},
+    {QStringLiteral("issuer"), QStringLiteral("Aussteller")},
+    {QStringLiteral("account"), QStringLiteral("Konto")},
+    {QStringLiteral("secret"), QStringLiteral("Geheimer Schlüssel")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algorithmus")},
+    {QStringLiteral("digits"), QStringLiteral("Stellen")},
+    {QStringLiteral("period"), QStringLiteral("Intervall (Sekunden)")},
+    {QStringLiteral("counter"), QStringLiteral("Zähler")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Teil")},
+    {QStringLiteral("batchCount"), QStringLiteral("Teile insgesamt")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Betrag")},
+    {QStringLiteral("currency"), QStringLiteral("Währung")},
+    {QStringLiteral("purpose"), QStringLiteral("Zweckcode")},
+    {QStringLiteral("reference"), QStringLiteral("Referenz")},
+    {QStringLiteral("text"), QStringLiteral("Verwendungszweck")},
+    {QStringLiteral("information"), QStringLiteral("Hinweis")},
+    {QStringLiteral("creditorName"), QStringLiteral("Zahlungsempfänger")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Adresse des Zahlungsempfängers")},
+    {QStringLiteral("debtorName"), QStringLiteral("Zahlbar durch")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Adresse des Zahlungspflichtigen")},
+    {QStringLiteral("referenceType"), QStringLiteral("Referenztyp")},
+    {QStringLiteral("message"), QStringLiteral("Mitteilung")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Rechnungsinformationen")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternatives Verfahren")},
 };
 
 class DetailTextsDe final : public DetailTexts {
  public:
   QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString closeDetails() const override { return QStringLiteral("Details schließen"); }
+  QString showSecret() const override { return QStringLiteral("Anzeigen"); }
+  QString hideSecret() const override { return QStringLiteral("Ausblenden"); }
+  QString copyField() const override { return QStringLiteral("Kopieren"); }
+  QString openLink() const override { return QStringLiteral("Öffnen…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Diese Adresse öffnen?"); }
+  QString confirmOpen() const override { return QStringLiteral("Öffnen"); }
+  QString cancel() const override { return QStringLiteral("Abbrechen"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Dieser Link ist nicht verschlüsselt (http): Andere im Netzwerk können mitlesen und verändern, was gesendet wird."); }
+  QString warnIpHost() const override { return QStringLiteral("Die Adresse nennt eine numerische IP-Adresse, keinen Namen einer Website."); }
+  QString warnLongAddress() const override { return QStringLiteral("Die Adresse ist länger als dieses Fenster: Lesen Sie sie bis zum Ende, bevor Sie sie öffnen."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Der Teil vor „@“ ist nicht die Website: Dieser Link öffnet %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Der Name der Website mischt Alphabete; seine einfache Form ist %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Es (placeholder: English until translated).
+// The details pane's texts in Spanish.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Red Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Contacto")},
+    {QStringLiteral("event"), QStringLiteral("Evento de calendario")},
+    {QStringLiteral("geo"), QStringLiteral("Ubicación")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
+    {QStringLiteral("email"), QStringLiteral("Correo")},
+    {QStringLiteral("phone"), QStringLiteral("Número de teléfono")},
+    {QStringLiteral("otp"), QStringLiteral("Contraseña de un solo uso")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Exportación de autenticador")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Transferencia SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Factura QR suiza")},
+    {QStringLiteral("url"), QStringLiteral("Enlace")},
+    {QStringLiteral("text"), QStringLiteral("Texto")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("ssid"), QStringLiteral("Nombre de la red")},
+    {QStringLiteral("security"), QStringLiteral("Seguridad")},
+    {QStringLiteral("password"), QStringLiteral("Contraseña")},
+    {QStringLiteral("hidden"), QStringLiteral("Red oculta")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Método EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Identidad")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identidad anónima")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Método de fase 2")},
+    {QStringLiteral("name"), QStringLiteral("Nombre")},
+    {QStringLiteral("organisation"), QStringLiteral("Organización")},
+    {QStringLiteral("title"), QStringLiteral("Cargo")},
+    {QStringLiteral("phone"), QStringLiteral("Teléfono")},
+    {QStringLiteral("email"), QStringLiteral("Correo")},
+    {QStringLiteral("address"), QStringLiteral("Dirección")},
+    {QStringLiteral("url"), QStringLiteral("Dirección web")},
+    {QStringLiteral("birthday"), QStringLiteral("Cumpleaños")},
+    {QStringLiteral("note"), QStringLiteral("Nota")},
+    {QStringLiteral("summary"), QStringLiteral("Evento")},
+    {QStringLiteral("start"), QStringLiteral("Inicio")},
+    {QStringLiteral("end"), QStringLiteral("Fin")},
+    {QStringLiteral("location"), QStringLiteral("Lugar")},
+    {QStringLiteral("description"), QStringLiteral("Descripción")},
+    {QStringLiteral("latitude"), QStringLiteral("Latitud")},
+    {QStringLiteral("longitude"), QStringLiteral("Longitud")},
+    {QStringLiteral("altitude"), QStringLiteral("Altitud")},
+    {QStringLiteral("query"), QStringLiteral("Búsqueda")},
+    {QStringLiteral("number"), QStringLiteral("Número")},
+    {QStringLiteral("body"), QStringLiteral("Mensaje")},
+    {QStringLiteral("to"), QStringLiteral("Para")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("bcc"), QStringLiteral("Cco")},
+    {QStringLiteral("subject"), QStringLiteral("Asunto")},
+    {QStringLiteral("otpType"), QStringLiteral("Tipo")},
+    {QStringLiteral("issuer"), QStringLiteral("Emisor")},
+    {QStringLiteral("account"), QStringLiteral("Cuenta")},
+    {QStringLiteral("secret"), QStringLiteral("Clave secreta")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritmo")},
+    {QStringLiteral("digits"), QStringLiteral("Dígitos")},
+    {QStringLiteral("period"), QStringLiteral("Periodo (segundos)")},
+    {QStringLiteral("counter"), QStringLiteral("Contador")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Parte")},
+    {QStringLiteral("batchCount"), QStringLiteral("Total de partes")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Importe")},
+    {QStringLiteral("currency"), QStringLiteral("Divisa")},
+    {QStringLiteral("purpose"), QStringLiteral("Código de propósito")},
+    {QStringLiteral("reference"), QStringLiteral("Referencia")},
+    {QStringLiteral("text"), QStringLiteral("Concepto")},
+    {QStringLiteral("information"), QStringLiteral("Información")},
+    {QStringLiteral("creditorName"), QStringLiteral("Beneficiario")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Dirección del beneficiario")},
+    {QStringLiteral("debtorName"), QStringLiteral("Pagadero por")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Dirección del pagador")},
+    {QStringLiteral("referenceType"), QStringLiteral("Tipo de referencia")},
+    {QStringLiteral("message"), QStringLiteral("Mensaje")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Información de facturación")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Procedimiento alternativo")},
 };
 
 class DetailTextsEs final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Detalles"); }
+  QString closeDetails() const override { return QStringLiteral("Cerrar los detalles"); }
+  QString showSecret() const override { return QStringLiteral("Mostrar"); }
+  QString hideSecret() const override { return QStringLiteral("Ocultar"); }
+  QString copyField() const override { return QStringLiteral("Copiar"); }
+  QString openLink() const override { return QStringLiteral("Abrir…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("¿Abrir esta dirección?"); }
+  QString confirmOpen() const override { return QStringLiteral("Abrir"); }
+  QString cancel() const override { return QStringLiteral("Cancelar"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Este enlace no está cifrado (http): otras personas de la red pueden leer y modificar lo que se envía."); }
+  QString warnIpHost() const override { return QStringLiteral("La dirección indica una dirección IP numérica, no el nombre de un sitio."); }
+  QString warnLongAddress() const override { return QStringLiteral("La dirección es más larga que esta ventana: léela hasta el final antes de abrirla."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("La parte anterior a «@» no es el sitio: este enlace abre %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("El nombre del sitio mezcla alfabetos; su forma simple es %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Fr (placeholder: English until translated).
+// The details pane's texts in French.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
+    {QStringLiteral("wifi"), QStringLiteral("Réseau Wi-Fi")},
     {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("event"), QStringLiteral("Événement d’agenda")},
+    {QStringLiteral("geo"), QStringLiteral("Emplacement")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("phone"), QStringLiteral("Numéro de téléphone")},
+    {QStringLiteral("otp"), QStringLiteral("Mot de passe à usage unique")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Export d’authentificateur")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Virement SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("QR-facture suisse")},
+    {QStringLiteral("url"), QStringLiteral("Lien")},
+    {QStringLiteral("text"), QStringLiteral("Texte")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
+    {QStringLiteral("ssid"), QStringLiteral("Nom du réseau")},
+    {QStringLiteral("security"), QStringLiteral("Sécurité")},
+    {QStringLiteral("password"), QStringLiteral("Mot de passe")},
+    {QStringLiteral("hidden"), QStringLiteral("Réseau masqué")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Méthode EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Identité")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identité anonyme")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Méthode de phase 2")},
+    {QStringLiteral("name"), QStringLiteral("Nom")},
     {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("title"), QStringLiteral("Fonction")},
+    {QStringLiteral("phone"), QStringLiteral("Téléphone")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
+    {QStringLiteral("address"), QStringLiteral("Adresse")},
+    {QStringLiteral("url"), QStringLiteral("Adresse web")},
+    {QStringLiteral("birthday"), QStringLiteral("Anniversaire")},
     {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
+    {QStringLiteral("summary"), QStringLiteral("Événement")},
+    {QStringLiteral("start"), QStringLiteral("Début")},
+    {QStringLiteral("end"), QStringLiteral("Fin")},
+    {QStringLiteral("location"), QStringLiteral("Lieu")},
     {QStringLiteral("description"), QStringLiteral("Description")},
     {QStringLiteral("latitude"), QStringLiteral("Latitude")},
     {QStringLiteral("longitude"), QStringLiteral("Longitude")},
     {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
+    {QStringLiteral("query"), QStringLiteral("Recherche")},
+    {QStringLiteral("number"), QStringLiteral("Numéro")},
     {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("to"), QStringLiteral("À")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("bcc"), QStringLiteral("Cci")},
+    {QStringLiteral("subject"), QStringLiteral("Objet")},
+    {QStringLiteral("otpType"), QStringLiteral("Type")},
+    {QStringLiteral("issuer"), QStringLiteral("Émetteur")},
+    {QStringLiteral("account"), QStringLiteral("Compte")},
+    {QStringLiteral("secret"), QStringLiteral("Clé secrète")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algorithme")},
+    {QStringLiteral("digits"), QStringLiteral("Chiffres")},
+    {QStringLiteral("period"), QStringLiteral("Période (secondes)")},
+    {QStringLiteral("counter"), QStringLiteral("Compteur")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Partie")},
+    {QStringLiteral("batchCount"), QStringLiteral("Nombre de parties")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
+    {QStringLiteral("amount"), QStringLiteral("Montant")},
+    {QStringLiteral("currency"), QStringLiteral("Devise")},
+    {QStringLiteral("purpose"), QStringLiteral("Code de finalité")},
+    {QStringLiteral("reference"), QStringLiteral("Référence")},
+    {QStringLiteral("text"), QStringLiteral("Motif du virement")},
+    {QStringLiteral("information"), QStringLiteral("Informations")},
+    {QStringLiteral("creditorName"), QStringLiteral("Bénéficiaire")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Adresse du bénéficiaire")},
+    {QStringLiteral("debtorName"), QStringLiteral("Payable par")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Adresse du payeur")},
+    {QStringLiteral("referenceType"), QStringLiteral("Type de référence")},
     {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Informations de facturation")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Procédure alternative")},
 };
 
 class DetailTextsFr final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Détails"); }
+  QString closeDetails() const override { return QStringLiteral("Fermer les détails"); }
+  QString showSecret() const override { return QStringLiteral("Afficher"); }
+  QString hideSecret() const override { return QStringLiteral("Masquer"); }
+  QString copyField() const override { return QStringLiteral("Copier"); }
+  QString openLink() const override { return QStringLiteral("Ouvrir…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Ouvrir cette adresse ?"); }
+  QString confirmOpen() const override { return QStringLiteral("Ouvrir"); }
+  QString cancel() const override { return QStringLiteral("Annuler"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Ce lien n’est pas chiffré (http) : d’autres personnes sur le réseau peuvent lire et modifier ce qui est envoyé."); }
+  QString warnIpHost() const override { return QStringLiteral("L’adresse désigne une adresse IP numérique, pas un nom de site."); }
+  QString warnLongAddress() const override { return QStringLiteral("L’adresse est plus longue que cette fenêtre : lisez-la jusqu’au bout avant de l’ouvrir."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("La partie avant « @ » n’est pas le site : ce lien ouvre %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Le nom du site mélange plusieurs alphabets ; sa forme simple est %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

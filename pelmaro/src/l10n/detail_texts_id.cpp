@@ -1,4 +1,4 @@
-// The details pane's texts in Id (placeholder: English until translated).
+// The details pane's texts in Indonesian.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Jaringan Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Kontak")},
+    {QStringLiteral("event"), QStringLiteral("Acara kalender")},
+    {QStringLiteral("geo"), QStringLiteral("Lokasi")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
+    {QStringLiteral("email"), QStringLiteral("Email")},
+    {QStringLiteral("phone"), QStringLiteral("Nomor telepon")},
+    {QStringLiteral("otp"), QStringLiteral("Kata sandi sekali pakai")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Ekspor autentikator")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Transfer kredit SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Tagihan QR Swiss")},
+    {QStringLiteral("url"), QStringLiteral("Tautan")},
+    {QStringLiteral("text"), QStringLiteral("Teks")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("ssid"), QStringLiteral("Nama jaringan")},
+    {QStringLiteral("security"), QStringLiteral("Keamanan")},
+    {QStringLiteral("password"), QStringLiteral("Kata sandi")},
+    {QStringLiteral("hidden"), QStringLiteral("Jaringan tersembunyi")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Metode EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Identitas")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identitas anonim")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Metode fase 2")},
+    {QStringLiteral("name"), QStringLiteral("Nama")},
+    {QStringLiteral("organisation"), QStringLiteral("Organisasi")},
+    {QStringLiteral("title"), QStringLiteral("Jabatan")},
+    {QStringLiteral("phone"), QStringLiteral("Telepon")},
+    {QStringLiteral("email"), QStringLiteral("Email")},
+    {QStringLiteral("address"), QStringLiteral("Alamat")},
+    {QStringLiteral("url"), QStringLiteral("Alamat web")},
+    {QStringLiteral("birthday"), QStringLiteral("Ulang tahun")},
+    {QStringLiteral("note"), QStringLiteral("Catatan")},
+    {QStringLiteral("summary"), QStringLiteral("Acara")},
+    {QStringLiteral("start"), QStringLiteral("Mulai")},
+    {QStringLiteral("end"), QStringLiteral("Selesai")},
+    {QStringLiteral("location"), QStringLiteral("Tempat")},
+    {QStringLiteral("description"), QStringLiteral("Deskripsi")},
+    {QStringLiteral("latitude"), QStringLiteral("Lintang")},
+    {QStringLiteral("longitude"), QStringLiteral("Bujur")},
+    {QStringLiteral("altitude"), QStringLiteral("Ketinggian")},
+    {QStringLiteral("query"), QStringLiteral("Pencarian")},
+    {QStringLiteral("number"), QStringLiteral("Nomor")},
+    {QStringLiteral("body"), QStringLiteral("Pesan")},
+    {QStringLiteral("to"), QStringLiteral("Kepada")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
     {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("subject"), QStringLiteral("Subjek")},
+    {QStringLiteral("otpType"), QStringLiteral("Jenis")},
+    {QStringLiteral("issuer"), QStringLiteral("Penerbit")},
+    {QStringLiteral("account"), QStringLiteral("Akun")},
+    {QStringLiteral("secret"), QStringLiteral("Kunci rahasia")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritme")},
+    {QStringLiteral("digits"), QStringLiteral("Digit")},
+    {QStringLiteral("period"), QStringLiteral("Periode (detik)")},
+    {QStringLiteral("counter"), QStringLiteral("Penghitung")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Bagian")},
+    {QStringLiteral("batchCount"), QStringLiteral("Jumlah bagian")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Nominal")},
+    {QStringLiteral("currency"), QStringLiteral("Mata uang")},
+    {QStringLiteral("purpose"), QStringLiteral("Kode tujuan")},
+    {QStringLiteral("reference"), QStringLiteral("Referensi")},
+    {QStringLiteral("text"), QStringLiteral("Berita transfer")},
+    {QStringLiteral("information"), QStringLiteral("Informasi")},
+    {QStringLiteral("creditorName"), QStringLiteral("Penerima")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Alamat penerima")},
+    {QStringLiteral("debtorName"), QStringLiteral("Dibayar oleh")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Alamat pembayar")},
+    {QStringLiteral("referenceType"), QStringLiteral("Jenis referensi")},
+    {QStringLiteral("message"), QStringLiteral("Pesan")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Informasi tagihan")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Prosedur alternatif")},
 };
 
 class DetailTextsId final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Detail"); }
+  QString closeDetails() const override { return QStringLiteral("Tutup detail"); }
+  QString showSecret() const override { return QStringLiteral("Tampilkan"); }
+  QString hideSecret() const override { return QStringLiteral("Sembunyikan"); }
+  QString copyField() const override { return QStringLiteral("Salin"); }
+  QString openLink() const override { return QStringLiteral("Buka…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Buka alamat ini?"); }
+  QString confirmOpen() const override { return QStringLiteral("Buka"); }
+  QString cancel() const override { return QStringLiteral("Batal"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Tautan ini tidak terenkripsi (http): orang lain di jaringan dapat membaca dan mengubah apa yang dikirim."); }
+  QString warnIpHost() const override { return QStringLiteral("Alamat ini menunjuk ke alamat IP numerik, bukan nama situs."); }
+  QString warnLongAddress() const override { return QStringLiteral("Alamat ini lebih panjang dari jendela ini: baca sampai akhir sebelum Anda membukanya."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Bagian sebelum “@” bukan situsnya: tautan ini membuka %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Nama situs ini mencampur beberapa alfabet; bentuk sederhananya adalah %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

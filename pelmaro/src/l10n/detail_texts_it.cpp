@@ -1,4 +1,4 @@
-// The details pane's texts in It (placeholder: English until translated).
+// The details pane's texts in Italian.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("wifi"), QStringLiteral("Rete Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Contatto")},
+    {QStringLiteral("event"), QStringLiteral("Evento del calendario")},
+    {QStringLiteral("geo"), QStringLiteral("Posizione")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
+    {QStringLiteral("phone"), QStringLiteral("Numero di telefono")},
+    {QStringLiteral("otp"), QStringLiteral("Password monouso")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Esportazione dell’autenticatore")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Bonifico SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("QR-fattura svizzera")},
     {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("text"), QStringLiteral("Testo")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
+    {QStringLiteral("ssid"), QStringLiteral("Nome della rete")},
+    {QStringLiteral("security"), QStringLiteral("Sicurezza")},
     {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("hidden"), QStringLiteral("Rete nascosta")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Metodo EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Identità")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identità anonima")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Metodo di fase 2")},
+    {QStringLiteral("name"), QStringLiteral("Nome")},
+    {QStringLiteral("organisation"), QStringLiteral("Organizzazione")},
+    {QStringLiteral("title"), QStringLiteral("Qualifica")},
+    {QStringLiteral("phone"), QStringLiteral("Telefono")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("address"), QStringLiteral("Indirizzo")},
+    {QStringLiteral("url"), QStringLiteral("Indirizzo web")},
+    {QStringLiteral("birthday"), QStringLiteral("Compleanno")},
+    {QStringLiteral("note"), QStringLiteral("Nota")},
+    {QStringLiteral("summary"), QStringLiteral("Evento")},
+    {QStringLiteral("start"), QStringLiteral("Inizio")},
+    {QStringLiteral("end"), QStringLiteral("Fine")},
+    {QStringLiteral("location"), QStringLiteral("Luogo")},
+    {QStringLiteral("description"), QStringLiteral("Descrizione")},
+    {QStringLiteral("latitude"), QStringLiteral("Latitudine")},
+    {QStringLiteral("longitude"), QStringLiteral("Longitudine")},
+    {QStringLiteral("altitude"), QStringLiteral("Altitudine")},
+    {QStringLiteral("query"), QStringLiteral("Ricerca")},
+    {QStringLiteral("number"), QStringLiteral("Numero")},
+    {QStringLiteral("body"), QStringLiteral("Messaggio")},
+    {QStringLiteral("to"), QStringLiteral("A")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
+    {QStringLiteral("bcc"), QStringLiteral("Ccn")},
+    {QStringLiteral("subject"), QStringLiteral("Oggetto")},
+    {QStringLiteral("otpType"), QStringLiteral("Tipo")},
+    {QStringLiteral("issuer"), QStringLiteral("Emittente")},
     {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("secret"), QStringLiteral("Chiave segreta")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritmo")},
+    {QStringLiteral("digits"), QStringLiteral("Cifre")},
+    {QStringLiteral("period"), QStringLiteral("Periodo (secondi)")},
+    {QStringLiteral("counter"), QStringLiteral("Contatore")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Parte")},
+    {QStringLiteral("batchCount"), QStringLiteral("Parti totali")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Importo")},
+    {QStringLiteral("currency"), QStringLiteral("Valuta")},
+    {QStringLiteral("purpose"), QStringLiteral("Codice finalità")},
+    {QStringLiteral("reference"), QStringLiteral("Riferimento")},
+    {QStringLiteral("text"), QStringLiteral("Causale")},
+    {QStringLiteral("information"), QStringLiteral("Informazioni")},
+    {QStringLiteral("creditorName"), QStringLiteral("Beneficiario")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Indirizzo del beneficiario")},
+    {QStringLiteral("debtorName"), QStringLiteral("Pagabile da")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Indirizzo del pagatore")},
+    {QStringLiteral("referenceType"), QStringLiteral("Tipo di riferimento")},
+    {QStringLiteral("message"), QStringLiteral("Messaggio")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Informazioni di fatturazione")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Procedura alternativa")},
 };
 
 class DetailTextsIt final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Dettagli"); }
+  QString closeDetails() const override { return QStringLiteral("Chiudi i dettagli"); }
+  QString showSecret() const override { return QStringLiteral("Mostra"); }
+  QString hideSecret() const override { return QStringLiteral("Nascondi"); }
+  QString copyField() const override { return QStringLiteral("Copia"); }
+  QString openLink() const override { return QStringLiteral("Apri…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Aprire questo indirizzo?"); }
+  QString confirmOpen() const override { return QStringLiteral("Apri"); }
+  QString cancel() const override { return QStringLiteral("Annulla"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Questo link non è cifrato (http): altri sulla rete possono leggere e modificare ciò che viene inviato."); }
+  QString warnIpHost() const override { return QStringLiteral("L’indirizzo indica un indirizzo IP numerico, non il nome di un sito."); }
+  QString warnLongAddress() const override { return QStringLiteral("L’indirizzo è più lungo di questa finestra: leggilo fino alla fine prima di aprirlo."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("La parte prima di «@» non è il sito: questo link apre %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Il nome del sito mescola alfabeti diversi; la sua forma semplice è %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Ja (placeholder: English until translated).
+// The details pane's texts in Japanese.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi ネットワーク")},
+    {QStringLiteral("contact"), QStringLiteral("連絡先")},
+    {QStringLiteral("event"), QStringLiteral("カレンダーの予定")},
+    {QStringLiteral("geo"), QStringLiteral("位置情報")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
+    {QStringLiteral("email"), QStringLiteral("メール")},
+    {QStringLiteral("phone"), QStringLiteral("電話番号")},
+    {QStringLiteral("otp"), QStringLiteral("ワンタイムパスワード")},
+    {QStringLiteral("otp-migration"), QStringLiteral("認証アプリのエクスポート")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA 送金")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("スイス QR 請求書")},
+    {QStringLiteral("url"), QStringLiteral("リンク")},
+    {QStringLiteral("text"), QStringLiteral("テキスト")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("ssid"), QStringLiteral("ネットワーク名")},
+    {QStringLiteral("security"), QStringLiteral("セキュリティ")},
+    {QStringLiteral("password"), QStringLiteral("パスワード")},
+    {QStringLiteral("hidden"), QStringLiteral("非公開ネットワーク")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP 方式")},
+    {QStringLiteral("identity"), QStringLiteral("ID")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("匿名 ID")},
+    {QStringLiteral("phase2Method"), QStringLiteral("フェーズ 2 の方式")},
+    {QStringLiteral("name"), QStringLiteral("名前")},
+    {QStringLiteral("organisation"), QStringLiteral("組織")},
+    {QStringLiteral("title"), QStringLiteral("役職")},
+    {QStringLiteral("phone"), QStringLiteral("電話")},
+    {QStringLiteral("email"), QStringLiteral("メール")},
+    {QStringLiteral("address"), QStringLiteral("住所")},
+    {QStringLiteral("url"), QStringLiteral("ウェブアドレス")},
+    {QStringLiteral("birthday"), QStringLiteral("誕生日")},
+    {QStringLiteral("note"), QStringLiteral("メモ")},
+    {QStringLiteral("summary"), QStringLiteral("予定")},
+    {QStringLiteral("start"), QStringLiteral("開始")},
+    {QStringLiteral("end"), QStringLiteral("終了")},
+    {QStringLiteral("location"), QStringLiteral("場所")},
+    {QStringLiteral("description"), QStringLiteral("説明")},
+    {QStringLiteral("latitude"), QStringLiteral("緯度")},
+    {QStringLiteral("longitude"), QStringLiteral("経度")},
+    {QStringLiteral("altitude"), QStringLiteral("高度")},
+    {QStringLiteral("query"), QStringLiteral("検索")},
+    {QStringLiteral("number"), QStringLiteral("番号")},
+    {QStringLiteral("body"), QStringLiteral("メッセージ")},
+    {QStringLiteral("to"), QStringLiteral("宛先")},
+    {QStringLiteral("cc"), QStringLiteral("CC")},
+    {QStringLiteral("bcc"), QStringLiteral("BCC")},
+    {QStringLiteral("subject"), QStringLiteral("件名")},
+    {QStringLiteral("otpType"), QStringLiteral("種類")},
+    {QStringLiteral("issuer"), QStringLiteral("発行元")},
+    {QStringLiteral("account"), QStringLiteral("アカウント")},
+    {QStringLiteral("secret"), QStringLiteral("秘密鍵")},
+    {QStringLiteral("algorithm"), QStringLiteral("アルゴリズム")},
+    {QStringLiteral("digits"), QStringLiteral("桁数")},
+    {QStringLiteral("period"), QStringLiteral("周期（秒）")},
+    {QStringLiteral("counter"), QStringLiteral("カウンター")},
+    {QStringLiteral("batchNumber"), QStringLiteral("パート")},
+    {QStringLiteral("batchCount"), QStringLiteral("パート数")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("金額")},
+    {QStringLiteral("currency"), QStringLiteral("通貨")},
+    {QStringLiteral("purpose"), QStringLiteral("目的コード")},
+    {QStringLiteral("reference"), QStringLiteral("参照番号")},
+    {QStringLiteral("text"), QStringLiteral("摘要")},
+    {QStringLiteral("information"), QStringLiteral("情報")},
+    {QStringLiteral("creditorName"), QStringLiteral("受取人")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("受取人の住所")},
+    {QStringLiteral("debtorName"), QStringLiteral("支払人")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("支払人の住所")},
+    {QStringLiteral("referenceType"), QStringLiteral("参照番号の種類")},
+    {QStringLiteral("message"), QStringLiteral("メッセージ")},
+    {QStringLiteral("billingInformation"), QStringLiteral("請求情報")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("代替手続き")},
 };
 
 class DetailTextsJa final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("詳細"); }
+  QString closeDetails() const override { return QStringLiteral("詳細を閉じる"); }
+  QString showSecret() const override { return QStringLiteral("表示"); }
+  QString hideSecret() const override { return QStringLiteral("非表示"); }
+  QString copyField() const override { return QStringLiteral("コピー"); }
+  QString openLink() const override { return QStringLiteral("開く…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("このアドレスを開きますか？"); }
+  QString confirmOpen() const override { return QStringLiteral("開く"); }
+  QString cancel() const override { return QStringLiteral("キャンセル"); }
+  QString warnPlainHttp() const override { return QStringLiteral("このリンクは暗号化されていません（http）。ネットワーク上の第三者が送信内容を読み取ったり改ざんしたりできます。"); }
+  QString warnIpHost() const override { return QStringLiteral("このアドレスはサイト名ではなく、数値の IP アドレスを指しています。"); }
+  QString warnLongAddress() const override { return QStringLiteral("このアドレスはウィンドウより長いため、開く前に最後まで確認してください。"); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("「@」より前の部分はサイトではありません。このリンクが開くのは %1 です。").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("サイト名に複数の文字体系が混在しています。単純な形式は %1 です。").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

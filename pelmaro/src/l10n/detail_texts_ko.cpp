@@ -1,4 +1,4 @@
-// The details pane's texts in Ko (placeholder: English until translated).
+// The details pane's texts in Korean.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi 네트워크")},
+    {QStringLiteral("contact"), QStringLiteral("연락처")},
+    {QStringLiteral("event"), QStringLiteral("캘린더 일정")},
+    {QStringLiteral("geo"), QStringLiteral("위치")},
+    {QStringLiteral("sms"), QStringLiteral("문자 메시지")},
+    {QStringLiteral("email"), QStringLiteral("이메일")},
+    {QStringLiteral("phone"), QStringLiteral("전화번호")},
+    {QStringLiteral("otp"), QStringLiteral("일회용 비밀번호")},
+    {QStringLiteral("otp-migration"), QStringLiteral("인증 앱 내보내기")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA 계좌 이체")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("스위스 QR 청구서")},
+    {QStringLiteral("url"), QStringLiteral("링크")},
+    {QStringLiteral("text"), QStringLiteral("텍스트")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("ssid"), QStringLiteral("네트워크 이름")},
+    {QStringLiteral("security"), QStringLiteral("보안")},
+    {QStringLiteral("password"), QStringLiteral("비밀번호")},
+    {QStringLiteral("hidden"), QStringLiteral("숨겨진 네트워크")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP 방식")},
+    {QStringLiteral("identity"), QStringLiteral("ID")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("익명 ID")},
+    {QStringLiteral("phase2Method"), QStringLiteral("2단계 방식")},
+    {QStringLiteral("name"), QStringLiteral("이름")},
+    {QStringLiteral("organisation"), QStringLiteral("조직")},
+    {QStringLiteral("title"), QStringLiteral("직함")},
+    {QStringLiteral("phone"), QStringLiteral("전화")},
+    {QStringLiteral("email"), QStringLiteral("이메일")},
+    {QStringLiteral("address"), QStringLiteral("주소")},
+    {QStringLiteral("url"), QStringLiteral("웹 주소")},
+    {QStringLiteral("birthday"), QStringLiteral("생일")},
+    {QStringLiteral("note"), QStringLiteral("메모")},
+    {QStringLiteral("summary"), QStringLiteral("일정")},
+    {QStringLiteral("start"), QStringLiteral("시작")},
+    {QStringLiteral("end"), QStringLiteral("종료")},
+    {QStringLiteral("location"), QStringLiteral("장소")},
+    {QStringLiteral("description"), QStringLiteral("설명")},
+    {QStringLiteral("latitude"), QStringLiteral("위도")},
+    {QStringLiteral("longitude"), QStringLiteral("경도")},
+    {QStringLiteral("altitude"), QStringLiteral("고도")},
+    {QStringLiteral("query"), QStringLiteral("검색")},
+    {QStringLiteral("number"), QStringLiteral("번호")},
+    {QStringLiteral("body"), QStringLiteral("메시지")},
+    {QStringLiteral("to"), QStringLiteral("받는 사람")},
+    {QStringLiteral("cc"), QStringLiteral("참조")},
+    {QStringLiteral("bcc"), QStringLiteral("숨은 참조")},
+    {QStringLiteral("subject"), QStringLiteral("제목")},
+    {QStringLiteral("otpType"), QStringLiteral("종류")},
+    {QStringLiteral("issuer"), QStringLiteral("발급자")},
+    {QStringLiteral("account"), QStringLiteral("계정")},
+    {QStringLiteral("secret"), QStringLiteral("비밀 키")},
+    {QStringLiteral("algorithm"), QStringLiteral("알고리즘")},
+    {QStringLiteral("digits"), QStringLiteral("자릿수")},
+    {QStringLiteral("period"), QStringLiteral("주기(초)")},
+    {QStringLiteral("counter"), QStringLiteral("카운터")},
+    {QStringLiteral("batchNumber"), QStringLiteral("부분")},
+    {QStringLiteral("batchCount"), QStringLiteral("전체 부분 수")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("금액")},
+    {QStringLiteral("currency"), QStringLiteral("통화")},
+    {QStringLiteral("purpose"), QStringLiteral("목적 코드")},
+    {QStringLiteral("reference"), QStringLiteral("참조 번호")},
+    {QStringLiteral("text"), QStringLiteral("송금 메모")},
+    {QStringLiteral("information"), QStringLiteral("정보")},
+    {QStringLiteral("creditorName"), QStringLiteral("수취인")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("수취인 주소")},
+    {QStringLiteral("debtorName"), QStringLiteral("지급인")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("지급인 주소")},
+    {QStringLiteral("referenceType"), QStringLiteral("참조 번호 유형")},
+    {QStringLiteral("message"), QStringLiteral("메시지")},
+    {QStringLiteral("billingInformation"), QStringLiteral("청구 정보")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("대체 절차")},
 };
 
 class DetailTextsKo final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("세부 정보"); }
+  QString closeDetails() const override { return QStringLiteral("세부 정보 닫기"); }
+  QString showSecret() const override { return QStringLiteral("표시"); }
+  QString hideSecret() const override { return QStringLiteral("숨기기"); }
+  QString copyField() const override { return QStringLiteral("복사"); }
+  QString openLink() const override { return QStringLiteral("열기…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("이 주소를 여시겠습니까?"); }
+  QString confirmOpen() const override { return QStringLiteral("열기"); }
+  QString cancel() const override { return QStringLiteral("취소"); }
+  QString warnPlainHttp() const override { return QStringLiteral("이 링크는 암호화되지 않았습니다(http). 같은 네트워크의 다른 사람이 전송 내용을 읽고 변경할 수 있습니다."); }
+  QString warnIpHost() const override { return QStringLiteral("이 주소는 사이트 이름이 아닌 숫자 IP 주소를 가리킵니다."); }
+  QString warnLongAddress() const override { return QStringLiteral("주소가 이 창보다 깁니다. 열기 전에 끝까지 읽어 보세요."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("“@” 앞부분은 사이트가 아닙니다. 이 링크는 %1 사이트를 엽니다.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("사이트 이름에 여러 문자 체계가 섞여 있습니다. 일반 형식은 %1입니다.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Nl (placeholder: English until translated).
+// The details pane's texts in Dutch.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi-netwerk")},
+    {QStringLiteral("contact"), QStringLiteral("Contactpersoon")},
+    {QStringLiteral("event"), QStringLiteral("Agenda-afspraak")},
+    {QStringLiteral("geo"), QStringLiteral("Locatie")},
+    {QStringLiteral("sms"), QStringLiteral("Sms-bericht")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
+    {QStringLiteral("phone"), QStringLiteral("Telefoonnummer")},
+    {QStringLiteral("otp"), QStringLiteral("Eenmalig wachtwoord")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator-export")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA-overboeking")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Zwitserse QR-factuur")},
     {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("text"), QStringLiteral("Tekst")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("ssid"), QStringLiteral("Netwerknaam")},
+    {QStringLiteral("security"), QStringLiteral("Beveiliging")},
+    {QStringLiteral("password"), QStringLiteral("Wachtwoord")},
+    {QStringLiteral("hidden"), QStringLiteral("Verborgen netwerk")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP-methode")},
+    {QStringLiteral("identity"), QStringLiteral("Identiteit")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonieme identiteit")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Fase 2-methode")},
+    {QStringLiteral("name"), QStringLiteral("Naam")},
+    {QStringLiteral("organisation"), QStringLiteral("Organisatie")},
+    {QStringLiteral("title"), QStringLiteral("Functie")},
+    {QStringLiteral("phone"), QStringLiteral("Telefoon")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("address"), QStringLiteral("Adres")},
+    {QStringLiteral("url"), QStringLiteral("Webadres")},
+    {QStringLiteral("birthday"), QStringLiteral("Verjaardag")},
+    {QStringLiteral("note"), QStringLiteral("Notitie")},
+    {QStringLiteral("summary"), QStringLiteral("Afspraak")},
+    {QStringLiteral("start"), QStringLiteral("Begint")},
+    {QStringLiteral("end"), QStringLiteral("Eindigt")},
+    {QStringLiteral("location"), QStringLiteral("Plaats")},
+    {QStringLiteral("description"), QStringLiteral("Beschrijving")},
+    {QStringLiteral("latitude"), QStringLiteral("Breedtegraad")},
+    {QStringLiteral("longitude"), QStringLiteral("Lengtegraad")},
+    {QStringLiteral("altitude"), QStringLiteral("Hoogte")},
+    {QStringLiteral("query"), QStringLiteral("Zoekopdracht")},
+    {QStringLiteral("number"), QStringLiteral("Nummer")},
+    {QStringLiteral("body"), QStringLiteral("Bericht")},
+    {QStringLiteral("to"), QStringLiteral("Aan")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
     {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
+    {QStringLiteral("subject"), QStringLiteral("Onderwerp")},
+    {QStringLiteral("otpType"), QStringLiteral("Soort")},
+    {QStringLiteral("issuer"), QStringLiteral("Uitgever")},
     {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("secret"), QStringLiteral("Geheime sleutel")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritme")},
+    {QStringLiteral("digits"), QStringLiteral("Cijfers")},
+    {QStringLiteral("period"), QStringLiteral("Periode (seconden)")},
+    {QStringLiteral("counter"), QStringLiteral("Teller")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Deel")},
+    {QStringLiteral("batchCount"), QStringLiteral("Aantal delen")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Bedrag")},
+    {QStringLiteral("currency"), QStringLiteral("Valuta")},
+    {QStringLiteral("purpose"), QStringLiteral("Doelcode")},
+    {QStringLiteral("reference"), QStringLiteral("Betalingskenmerk")},
+    {QStringLiteral("text"), QStringLiteral("Omschrijving")},
+    {QStringLiteral("information"), QStringLiteral("Informatie")},
+    {QStringLiteral("creditorName"), QStringLiteral("Begunstigde")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Adres van de begunstigde")},
+    {QStringLiteral("debtorName"), QStringLiteral("Te betalen door")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Adres van de betaler")},
+    {QStringLiteral("referenceType"), QStringLiteral("Soort kenmerk")},
+    {QStringLiteral("message"), QStringLiteral("Bericht")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Factuurgegevens")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternatieve procedure")},
 };
 
 class DetailTextsNl final : public DetailTexts {
  public:
   QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString closeDetails() const override { return QStringLiteral("Details sluiten"); }
+  QString showSecret() const override { return QStringLiteral("Tonen"); }
+  QString hideSecret() const override { return QStringLiteral("Verbergen"); }
+  QString copyField() const override { return QStringLiteral("Kopiëren"); }
+  QString openLink() const override { return QStringLiteral("Openen…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Dit adres openen?"); }
+  QString confirmOpen() const override { return QStringLiteral("Openen"); }
+  QString cancel() const override { return QStringLiteral("Annuleren"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Deze link is niet versleuteld (http): anderen op het netwerk kunnen lezen en wijzigen wat er wordt verstuurd."); }
+  QString warnIpHost() const override { return QStringLiteral("Het adres verwijst naar een numeriek IP-adres, niet naar een sitenaam."); }
+  QString warnLongAddress() const override { return QStringLiteral("Het adres is langer dan dit venster: lees het tot het einde voordat je het opent."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Het deel vóór “@” is niet de site: deze link opent %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("De sitenaam mengt alfabetten; de gewone vorm is %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

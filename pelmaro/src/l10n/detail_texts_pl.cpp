@@ -1,4 +1,4 @@
-// The details pane's texts in Pl (placeholder: English until translated).
+// The details pane's texts in Polish.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("wifi"), QStringLiteral("Sieć Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Kontakt")},
+    {QStringLiteral("event"), QStringLiteral("Wydarzenie w kalendarzu")},
+    {QStringLiteral("geo"), QStringLiteral("Lokalizacja")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
+    {QStringLiteral("phone"), QStringLiteral("Numer telefonu")},
+    {QStringLiteral("otp"), QStringLiteral("Hasło jednorazowe")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Eksport z aplikacji uwierzytelniającej")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Przelew SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Szwajcarski rachunek QR")},
     {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("text"), QStringLiteral("Tekst")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("ssid"), QStringLiteral("Nazwa sieci")},
+    {QStringLiteral("security"), QStringLiteral("Zabezpieczenia")},
+    {QStringLiteral("password"), QStringLiteral("Hasło")},
+    {QStringLiteral("hidden"), QStringLiteral("Sieć ukryta")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Metoda EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Tożsamość")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Tożsamość anonimowa")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Metoda fazy 2")},
+    {QStringLiteral("name"), QStringLiteral("Imię i nazwisko")},
+    {QStringLiteral("organisation"), QStringLiteral("Organizacja")},
+    {QStringLiteral("title"), QStringLiteral("Stanowisko")},
+    {QStringLiteral("phone"), QStringLiteral("Telefon")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("address"), QStringLiteral("Adres")},
+    {QStringLiteral("url"), QStringLiteral("Adres internetowy")},
+    {QStringLiteral("birthday"), QStringLiteral("Urodziny")},
+    {QStringLiteral("note"), QStringLiteral("Notatka")},
+    {QStringLiteral("summary"), QStringLiteral("Wydarzenie")},
+    {QStringLiteral("start"), QStringLiteral("Początek")},
+    {QStringLiteral("end"), QStringLiteral("Koniec")},
+    {QStringLiteral("location"), QStringLiteral("Miejsce")},
+    {QStringLiteral("description"), QStringLiteral("Opis")},
+    {QStringLiteral("latitude"), QStringLiteral("Szerokość geograficzna")},
+    {QStringLiteral("longitude"), QStringLiteral("Długość geograficzna")},
+    {QStringLiteral("altitude"), QStringLiteral("Wysokość")},
+    {QStringLiteral("query"), QStringLiteral("Wyszukiwanie")},
+    {QStringLiteral("number"), QStringLiteral("Numer")},
+    {QStringLiteral("body"), QStringLiteral("Wiadomość")},
+    {QStringLiteral("to"), QStringLiteral("Do")},
+    {QStringLiteral("cc"), QStringLiteral("DW")},
+    {QStringLiteral("bcc"), QStringLiteral("UDW")},
+    {QStringLiteral("subject"), QStringLiteral("Temat")},
+    {QStringLiteral("otpType"), QStringLiteral("Rodzaj")},
+    {QStringLiteral("issuer"), QStringLiteral("Wystawca")},
+    {QStringLiteral("account"), QStringLiteral("Konto")},
+    {QStringLiteral("secret"), QStringLiteral("Klucz tajny")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algorytm")},
+    {QStringLiteral("digits"), QStringLiteral("Cyfry")},
+    {QStringLiteral("period"), QStringLiteral("Okres (sekundy)")},
+    {QStringLiteral("counter"), QStringLiteral("Licznik")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Część")},
+    {QStringLiteral("batchCount"), QStringLiteral("Liczba części")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Kwota")},
+    {QStringLiteral("currency"), QStringLiteral("Waluta")},
+    {QStringLiteral("purpose"), QStringLiteral("Kod celu płatności")},
+    {QStringLiteral("reference"), QStringLiteral("Referencja")},
+    {QStringLiteral("text"), QStringLiteral("Tytuł przelewu")},
+    {QStringLiteral("information"), QStringLiteral("Informacja")},
+    {QStringLiteral("creditorName"), QStringLiteral("Odbiorca")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Adres odbiorcy")},
+    {QStringLiteral("debtorName"), QStringLiteral("Płatne przez")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Adres płatnika")},
+    {QStringLiteral("referenceType"), QStringLiteral("Rodzaj referencji")},
+    {QStringLiteral("message"), QStringLiteral("Wiadomość")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Informacje rozliczeniowe")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Procedura alternatywna")},
 };
 
 class DetailTextsPl final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Szczegóły"); }
+  QString closeDetails() const override { return QStringLiteral("Zamknij szczegóły"); }
+  QString showSecret() const override { return QStringLiteral("Pokaż"); }
+  QString hideSecret() const override { return QStringLiteral("Ukryj"); }
+  QString copyField() const override { return QStringLiteral("Kopiuj"); }
+  QString openLink() const override { return QStringLiteral("Otwórz…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Otworzyć ten adres?"); }
+  QString confirmOpen() const override { return QStringLiteral("Otwórz"); }
+  QString cancel() const override { return QStringLiteral("Anuluj"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Ten link nie jest szyfrowany (http): inne osoby w sieci mogą odczytać i zmienić przesyłane dane."); }
+  QString warnIpHost() const override { return QStringLiteral("Adres wskazuje numeryczny adres IP, a nie nazwę witryny."); }
+  QString warnLongAddress() const override { return QStringLiteral("Adres jest dłuższy niż to okno: przeczytaj go do końca, zanim go otworzysz."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Część przed „@” nie jest witryną: ten link otwiera %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Nazwa witryny łączy różne alfabety; jej zwykła postać to %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

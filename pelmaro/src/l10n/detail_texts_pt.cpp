@@ -1,4 +1,4 @@
-// The details pane's texts in Pt (placeholder: English until translated).
+// The details pane's texts in Portuguese.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
+    {QStringLiteral("wifi"), QStringLiteral("Rede Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Contacto")},
+    {QStringLiteral("event"), QStringLiteral("Evento de calendário")},
+    {QStringLiteral("geo"), QStringLiteral("Localização")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
+    {QStringLiteral("phone"), QStringLiteral("Número de telefone")},
+    {QStringLiteral("otp"), QStringLiteral("Palavra-passe de uso único")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Exportação do autenticador")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Transferência SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Fatura QR suíça")},
     {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("text"), QStringLiteral("Texto")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
+    {QStringLiteral("ssid"), QStringLiteral("Nome da rede")},
+    {QStringLiteral("security"), QStringLiteral("Segurança")},
+    {QStringLiteral("password"), QStringLiteral("Palavra-passe")},
+    {QStringLiteral("hidden"), QStringLiteral("Rede oculta")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Método EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Identidade")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identidade anónima")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Método da fase 2")},
+    {QStringLiteral("name"), QStringLiteral("Nome")},
+    {QStringLiteral("organisation"), QStringLiteral("Organização")},
+    {QStringLiteral("title"), QStringLiteral("Cargo")},
+    {QStringLiteral("phone"), QStringLiteral("Telefone")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
+    {QStringLiteral("address"), QStringLiteral("Endereço")},
+    {QStringLiteral("url"), QStringLiteral("Endereço web")},
+    {QStringLiteral("birthday"), QStringLiteral("Aniversário")},
+    {QStringLiteral("note"), QStringLiteral("Nota")},
+    {QStringLiteral("summary"), QStringLiteral("Evento")},
+    {QStringLiteral("start"), QStringLiteral("Início")},
+    {QStringLiteral("end"), QStringLiteral("Fim")},
+    {QStringLiteral("location"), QStringLiteral("Local")},
+    {QStringLiteral("description"), QStringLiteral("Descrição")},
     {QStringLiteral("latitude"), QStringLiteral("Latitude")},
     {QStringLiteral("longitude"), QStringLiteral("Longitude")},
     {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("query"), QStringLiteral("Pesquisa")},
+    {QStringLiteral("number"), QStringLiteral("Número")},
+    {QStringLiteral("body"), QStringLiteral("Mensagem")},
+    {QStringLiteral("to"), QStringLiteral("Para")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
     {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("subject"), QStringLiteral("Assunto")},
+    {QStringLiteral("otpType"), QStringLiteral("Tipo")},
+    {QStringLiteral("issuer"), QStringLiteral("Emissor")},
+    {QStringLiteral("account"), QStringLiteral("Conta")},
+    {QStringLiteral("secret"), QStringLiteral("Chave secreta")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritmo")},
+    {QStringLiteral("digits"), QStringLiteral("Dígitos")},
+    {QStringLiteral("period"), QStringLiteral("Período (segundos)")},
+    {QStringLiteral("counter"), QStringLiteral("Contador")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Parte")},
+    {QStringLiteral("batchCount"), QStringLiteral("Total de partes")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Montante")},
+    {QStringLiteral("currency"), QStringLiteral("Moeda")},
+    {QStringLiteral("purpose"), QStringLiteral("Código de finalidade")},
+    {QStringLiteral("reference"), QStringLiteral("Referência")},
+    {QStringLiteral("text"), QStringLiteral("Descritivo")},
+    {QStringLiteral("information"), QStringLiteral("Informação")},
+    {QStringLiteral("creditorName"), QStringLiteral("Beneficiário")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Endereço do beneficiário")},
+    {QStringLiteral("debtorName"), QStringLiteral("A pagar por")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Endereço do pagador")},
+    {QStringLiteral("referenceType"), QStringLiteral("Tipo de referência")},
+    {QStringLiteral("message"), QStringLiteral("Mensagem")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Informações de faturação")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Procedimento alternativo")},
 };
 
 class DetailTextsPt final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Detalhes"); }
+  QString closeDetails() const override { return QStringLiteral("Fechar os detalhes"); }
+  QString showSecret() const override { return QStringLiteral("Mostrar"); }
+  QString hideSecret() const override { return QStringLiteral("Ocultar"); }
+  QString copyField() const override { return QStringLiteral("Copiar"); }
+  QString openLink() const override { return QStringLiteral("Abrir…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Abrir este endereço?"); }
+  QString confirmOpen() const override { return QStringLiteral("Abrir"); }
+  QString cancel() const override { return QStringLiteral("Cancelar"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Este link não está cifrado (http): outras pessoas na rede podem ler e alterar o que é enviado."); }
+  QString warnIpHost() const override { return QStringLiteral("O endereço indica um endereço IP numérico, não o nome de um site."); }
+  QString warnLongAddress() const override { return QStringLiteral("O endereço é mais longo do que esta janela: leia-o até ao fim antes de o abrir."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("A parte antes de «@» não é o site: este link abre %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("O nome do site mistura alfabetos; a sua forma simples é %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

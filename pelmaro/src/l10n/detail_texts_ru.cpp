@@ -1,4 +1,4 @@
-// The details pane's texts in Ru (placeholder: English until translated).
+// The details pane's texts in Russian.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Сеть Wi-Fi")},
+    {QStringLiteral("contact"), QStringLiteral("Контакт")},
+    {QStringLiteral("event"), QStringLiteral("Событие календаря")},
+    {QStringLiteral("geo"), QStringLiteral("Местоположение")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
+    {QStringLiteral("email"), QStringLiteral("Почта")},
+    {QStringLiteral("phone"), QStringLiteral("Номер телефона")},
+    {QStringLiteral("otp"), QStringLiteral("Одноразовый пароль")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Экспорт из аутентификатора")},
+    {QStringLiteral("payment-epc"), QStringLiteral("Перевод SEPA")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Швейцарский QR-счёт")},
+    {QStringLiteral("url"), QStringLiteral("Ссылка")},
+    {QStringLiteral("text"), QStringLiteral("Текст")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("ssid"), QStringLiteral("Имя сети")},
+    {QStringLiteral("security"), QStringLiteral("Защита")},
+    {QStringLiteral("password"), QStringLiteral("Пароль")},
+    {QStringLiteral("hidden"), QStringLiteral("Скрытая сеть")},
+    {QStringLiteral("eapMethod"), QStringLiteral("Метод EAP")},
+    {QStringLiteral("identity"), QStringLiteral("Идентификатор")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Анонимный идентификатор")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Метод этапа 2")},
+    {QStringLiteral("name"), QStringLiteral("Имя")},
+    {QStringLiteral("organisation"), QStringLiteral("Организация")},
+    {QStringLiteral("title"), QStringLiteral("Должность")},
+    {QStringLiteral("phone"), QStringLiteral("Телефон")},
+    {QStringLiteral("email"), QStringLiteral("Почта")},
+    {QStringLiteral("address"), QStringLiteral("Адрес")},
+    {QStringLiteral("url"), QStringLiteral("Веб-адрес")},
+    {QStringLiteral("birthday"), QStringLiteral("День рождения")},
+    {QStringLiteral("note"), QStringLiteral("Заметка")},
+    {QStringLiteral("summary"), QStringLiteral("Событие")},
+    {QStringLiteral("start"), QStringLiteral("Начало")},
+    {QStringLiteral("end"), QStringLiteral("Конец")},
+    {QStringLiteral("location"), QStringLiteral("Место")},
+    {QStringLiteral("description"), QStringLiteral("Описание")},
+    {QStringLiteral("latitude"), QStringLiteral("Широта")},
+    {QStringLiteral("longitude"), QStringLiteral("Долгота")},
+    {QStringLiteral("altitude"), QStringLiteral("Высота")},
+    {QStringLiteral("query"), QStringLiteral("Поиск")},
+    {QStringLiteral("number"), QStringLiteral("Номер")},
+    {QStringLiteral("body"), QStringLiteral("Сообщение")},
+    {QStringLiteral("to"), QStringLiteral("Кому")},
+    {QStringLiteral("cc"), QStringLiteral("Копия")},
+    {QStringLiteral("bcc"), QStringLiteral("Скрытая копия")},
+    {QStringLiteral("subject"), QStringLiteral("Тема")},
+    {QStringLiteral("otpType"), QStringLiteral("Тип")},
+    {QStringLiteral("issuer"), QStringLiteral("Издатель")},
+    {QStringLiteral("account"), QStringLiteral("Учётная запись")},
+    {QStringLiteral("secret"), QStringLiteral("Секретный ключ")},
+    {QStringLiteral("algorithm"), QStringLiteral("Алгоритм")},
+    {QStringLiteral("digits"), QStringLiteral("Количество цифр")},
+    {QStringLiteral("period"), QStringLiteral("Период (секунды)")},
+    {QStringLiteral("counter"), QStringLiteral("Счётчик")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Часть")},
+    {QStringLiteral("batchCount"), QStringLiteral("Всего частей")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Сумма")},
+    {QStringLiteral("currency"), QStringLiteral("Валюта")},
+    {QStringLiteral("purpose"), QStringLiteral("Код назначения")},
+    {QStringLiteral("reference"), QStringLiteral("Референс")},
+    {QStringLiteral("text"), QStringLiteral("Назначение платежа")},
+    {QStringLiteral("information"), QStringLiteral("Информация")},
+    {QStringLiteral("creditorName"), QStringLiteral("Получатель")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Адрес получателя")},
+    {QStringLiteral("debtorName"), QStringLiteral("Плательщик")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Адрес плательщика")},
+    {QStringLiteral("referenceType"), QStringLiteral("Тип референса")},
+    {QStringLiteral("message"), QStringLiteral("Сообщение")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Информация о счёте")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Альтернативная процедура")},
 };
 
 class DetailTextsRu final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Подробности"); }
+  QString closeDetails() const override { return QStringLiteral("Закрыть подробности"); }
+  QString showSecret() const override { return QStringLiteral("Показать"); }
+  QString hideSecret() const override { return QStringLiteral("Скрыть"); }
+  QString copyField() const override { return QStringLiteral("Скопировать"); }
+  QString openLink() const override { return QStringLiteral("Открыть…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Открыть этот адрес?"); }
+  QString confirmOpen() const override { return QStringLiteral("Открыть"); }
+  QString cancel() const override { return QStringLiteral("Отмена"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Эта ссылка не зашифрована (http): другие в сети могут прочитать и изменить то, что передаётся."); }
+  QString warnIpHost() const override { return QStringLiteral("Адрес указывает на числовой IP-адрес, а не на имя сайта."); }
+  QString warnLongAddress() const override { return QStringLiteral("Адрес длиннее этого окна: прочитайте его до конца, прежде чем открыть."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Часть перед «@» — не сайт: эта ссылка откроет %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Имя сайта смешивает алфавиты; его простая форма — %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Sv (placeholder: English until translated).
+// The details pane's texts in Swedish.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi-nätverk")},
+    {QStringLiteral("contact"), QStringLiteral("Kontakt")},
+    {QStringLiteral("event"), QStringLiteral("Kalenderhändelse")},
+    {QStringLiteral("geo"), QStringLiteral("Plats")},
+    {QStringLiteral("sms"), QStringLiteral("Sms")},
+    {QStringLiteral("email"), QStringLiteral("E-post")},
+    {QStringLiteral("phone"), QStringLiteral("Telefonnummer")},
+    {QStringLiteral("otp"), QStringLiteral("Engångslösenord")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Export från autentiseringsapp")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA-överföring")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("Schweizisk QR-faktura")},
+    {QStringLiteral("url"), QStringLiteral("Länk")},
     {QStringLiteral("text"), QStringLiteral("Text")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
+    {QStringLiteral("ssid"), QStringLiteral("Nätverksnamn")},
+    {QStringLiteral("security"), QStringLiteral("Säkerhet")},
+    {QStringLiteral("password"), QStringLiteral("Lösenord")},
+    {QStringLiteral("hidden"), QStringLiteral("Dolt nätverk")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP-metod")},
+    {QStringLiteral("identity"), QStringLiteral("Identitet")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonym identitet")},
+    {QStringLiteral("phase2Method"), QStringLiteral("Fas 2-metod")},
+    {QStringLiteral("name"), QStringLiteral("Namn")},
     {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("title"), QStringLiteral("Befattning")},
+    {QStringLiteral("phone"), QStringLiteral("Telefon")},
+    {QStringLiteral("email"), QStringLiteral("E-post")},
+    {QStringLiteral("address"), QStringLiteral("Adress")},
+    {QStringLiteral("url"), QStringLiteral("Webbadress")},
+    {QStringLiteral("birthday"), QStringLiteral("Födelsedag")},
+    {QStringLiteral("note"), QStringLiteral("Anteckning")},
+    {QStringLiteral("summary"), QStringLiteral("Händelse")},
+    {QStringLiteral("start"), QStringLiteral("Börjar")},
+    {QStringLiteral("end"), QStringLiteral("Slutar")},
+    {QStringLiteral("location"), QStringLiteral("Plats")},
+    {QStringLiteral("description"), QStringLiteral("Beskrivning")},
+    {QStringLiteral("latitude"), QStringLiteral("Latitud")},
+    {QStringLiteral("longitude"), QStringLiteral("Longitud")},
+    {QStringLiteral("altitude"), QStringLiteral("Höjd")},
+    {QStringLiteral("query"), QStringLiteral("Sökning")},
+    {QStringLiteral("number"), QStringLiteral("Nummer")},
+    {QStringLiteral("body"), QStringLiteral("Meddelande")},
+    {QStringLiteral("to"), QStringLiteral("Till")},
+    {QStringLiteral("cc"), QStringLiteral("Kopia")},
+    {QStringLiteral("bcc"), QStringLiteral("Dold kopia")},
+    {QStringLiteral("subject"), QStringLiteral("Ämne")},
+    {QStringLiteral("otpType"), QStringLiteral("Typ")},
+    {QStringLiteral("issuer"), QStringLiteral("Utfärdare")},
+    {QStringLiteral("account"), QStringLiteral("Konto")},
+    {QStringLiteral("secret"), QStringLiteral("Hemlig nyckel")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritm")},
+    {QStringLiteral("digits"), QStringLiteral("Siffror")},
+    {QStringLiteral("period"), QStringLiteral("Period (sekunder)")},
+    {QStringLiteral("counter"), QStringLiteral("Räknare")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Del")},
+    {QStringLiteral("batchCount"), QStringLiteral("Antal delar")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
+    {QStringLiteral("amount"), QStringLiteral("Belopp")},
+    {QStringLiteral("currency"), QStringLiteral("Valuta")},
+    {QStringLiteral("purpose"), QStringLiteral("Ändamålskod")},
+    {QStringLiteral("reference"), QStringLiteral("Referens")},
+    {QStringLiteral("text"), QStringLiteral("Betalningsmeddelande")},
     {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("creditorName"), QStringLiteral("Betalningsmottagare")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Mottagarens adress")},
+    {QStringLiteral("debtorName"), QStringLiteral("Betalas av")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Betalarens adress")},
+    {QStringLiteral("referenceType"), QStringLiteral("Referenstyp")},
+    {QStringLiteral("message"), QStringLiteral("Meddelande")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Faktureringsinformation")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternativt förfarande")},
 };
 
 class DetailTextsSv final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Detaljer"); }
+  QString closeDetails() const override { return QStringLiteral("Stäng detaljer"); }
+  QString showSecret() const override { return QStringLiteral("Visa"); }
+  QString hideSecret() const override { return QStringLiteral("Dölj"); }
+  QString copyField() const override { return QStringLiteral("Kopiera"); }
+  QString openLink() const override { return QStringLiteral("Öppna…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Öppna den här adressen?"); }
+  QString confirmOpen() const override { return QStringLiteral("Öppna"); }
+  QString cancel() const override { return QStringLiteral("Avbryt"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Länken är inte krypterad (http): andra i nätverket kan läsa och ändra det som skickas."); }
+  QString warnIpHost() const override { return QStringLiteral("Adressen anger en numerisk IP-adress, inte ett webbplatsnamn."); }
+  QString warnLongAddress() const override { return QStringLiteral("Adressen är längre än det här fönstret: läs den till slutet innan du öppnar den."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("Delen före ”@” är inte webbplatsen: den här länken öppnar %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Webbplatsens namn blandar alfabet; dess enkla form är %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Tr (placeholder: English until translated).
+// The details pane's texts in Turkish.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi ağı")},
+    {QStringLiteral("contact"), QStringLiteral("Kişi")},
+    {QStringLiteral("event"), QStringLiteral("Takvim etkinliği")},
+    {QStringLiteral("geo"), QStringLiteral("Konum")},
+    {QStringLiteral("sms"), QStringLiteral("SMS")},
+    {QStringLiteral("email"), QStringLiteral("E-posta")},
+    {QStringLiteral("phone"), QStringLiteral("Telefon numarası")},
+    {QStringLiteral("otp"), QStringLiteral("Tek kullanımlık şifre")},
+    {QStringLiteral("otp-migration"), QStringLiteral("Kimlik doğrulayıcı dışa aktarımı")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA havalesi")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("İsviçre QR faturası")},
+    {QStringLiteral("url"), QStringLiteral("Bağlantı")},
+    {QStringLiteral("text"), QStringLiteral("Metin")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
+    {QStringLiteral("ssid"), QStringLiteral("Ağ adı")},
+    {QStringLiteral("security"), QStringLiteral("Güvenlik")},
+    {QStringLiteral("password"), QStringLiteral("Şifre")},
+    {QStringLiteral("hidden"), QStringLiteral("Gizli ağ")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP yöntemi")},
+    {QStringLiteral("identity"), QStringLiteral("Kimlik")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonim kimlik")},
+    {QStringLiteral("phase2Method"), QStringLiteral("2. aşama yöntemi")},
+    {QStringLiteral("name"), QStringLiteral("Ad")},
+    {QStringLiteral("organisation"), QStringLiteral("Kuruluş")},
+    {QStringLiteral("title"), QStringLiteral("Unvan")},
+    {QStringLiteral("phone"), QStringLiteral("Telefon")},
+    {QStringLiteral("email"), QStringLiteral("E-posta")},
+    {QStringLiteral("address"), QStringLiteral("Adres")},
+    {QStringLiteral("url"), QStringLiteral("Web adresi")},
+    {QStringLiteral("birthday"), QStringLiteral("Doğum günü")},
+    {QStringLiteral("note"), QStringLiteral("Not")},
+    {QStringLiteral("summary"), QStringLiteral("Etkinlik")},
+    {QStringLiteral("start"), QStringLiteral("Başlangıç")},
+    {QStringLiteral("end"), QStringLiteral("Bitiş")},
+    {QStringLiteral("location"), QStringLiteral("Yer")},
+    {QStringLiteral("description"), QStringLiteral("Açıklama")},
+    {QStringLiteral("latitude"), QStringLiteral("Enlem")},
+    {QStringLiteral("longitude"), QStringLiteral("Boylam")},
+    {QStringLiteral("altitude"), QStringLiteral("Rakım")},
+    {QStringLiteral("query"), QStringLiteral("Arama")},
+    {QStringLiteral("number"), QStringLiteral("Numara")},
+    {QStringLiteral("body"), QStringLiteral("Mesaj")},
+    {QStringLiteral("to"), QStringLiteral("Kime")},
     {QStringLiteral("cc"), QStringLiteral("Cc")},
     {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("subject"), QStringLiteral("Konu")},
+    {QStringLiteral("otpType"), QStringLiteral("Tür")},
+    {QStringLiteral("issuer"), QStringLiteral("Sağlayıcı")},
+    {QStringLiteral("account"), QStringLiteral("Hesap")},
+    {QStringLiteral("secret"), QStringLiteral("Gizli anahtar")},
+    {QStringLiteral("algorithm"), QStringLiteral("Algoritma")},
+    {QStringLiteral("digits"), QStringLiteral("Basamak sayısı")},
+    {QStringLiteral("period"), QStringLiteral("Süre (saniye)")},
+    {QStringLiteral("counter"), QStringLiteral("Sayaç")},
+    {QStringLiteral("batchNumber"), QStringLiteral("Parça")},
+    {QStringLiteral("batchCount"), QStringLiteral("Toplam parça")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("Tutar")},
+    {QStringLiteral("currency"), QStringLiteral("Para birimi")},
+    {QStringLiteral("purpose"), QStringLiteral("Amaç kodu")},
+    {QStringLiteral("reference"), QStringLiteral("Referans")},
+    {QStringLiteral("text"), QStringLiteral("Ödeme açıklaması")},
+    {QStringLiteral("information"), QStringLiteral("Bilgi")},
+    {QStringLiteral("creditorName"), QStringLiteral("Alıcı")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("Alıcının adresi")},
+    {QStringLiteral("debtorName"), QStringLiteral("Ödeyen")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("Ödeyenin adresi")},
+    {QStringLiteral("referenceType"), QStringLiteral("Referans türü")},
+    {QStringLiteral("message"), QStringLiteral("Mesaj")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Fatura bilgileri")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternatif prosedür")},
 };
 
 class DetailTextsTr final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("Ayrıntılar"); }
+  QString closeDetails() const override { return QStringLiteral("Ayrıntıları kapat"); }
+  QString showSecret() const override { return QStringLiteral("Göster"); }
+  QString hideSecret() const override { return QStringLiteral("Gizle"); }
+  QString copyField() const override { return QStringLiteral("Kopyala"); }
+  QString openLink() const override { return QStringLiteral("Aç…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("Bu adres açılsın mı?"); }
+  QString confirmOpen() const override { return QStringLiteral("Aç"); }
+  QString cancel() const override { return QStringLiteral("İptal"); }
+  QString warnPlainHttp() const override { return QStringLiteral("Bu bağlantı şifrelenmemiş (http): ağdaki başkaları gönderilenleri okuyabilir ve değiştirebilir."); }
+  QString warnIpHost() const override { return QStringLiteral("Adres, bir site adı değil sayısal bir IP adresi belirtiyor."); }
+  QString warnLongAddress() const override { return QStringLiteral("Adres bu pencereden uzun: açmadan önce sonuna kadar okuyun."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("“@” işaretinden önceki kısım site değildir: bu bağlantı %1 adresini açar.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Site adı farklı alfabeleri karıştırıyor; yalın biçimi: %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -1,4 +1,4 @@
-// The details pane's texts in Zh (placeholder: English until translated).
+// The details pane's texts in Simplified Chinese.
 #include "l10n/detail_texts_languages.h"
 
 namespace pelmaro {
@@ -7,98 +7,98 @@ namespace {
 // Each text stays whole on one line, as the translators wrote it.
 // clang-format off
 const QHash<QString, QString> kTypeNames{
-    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi network")},
-    {QStringLiteral("contact"), QStringLiteral("Contact")},
-    {QStringLiteral("event"), QStringLiteral("Calendar event")},
-    {QStringLiteral("geo"), QStringLiteral("Location")},
-    {QStringLiteral("sms"), QStringLiteral("Text message")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("phone"), QStringLiteral("Phone number")},
-    {QStringLiteral("otp"), QStringLiteral("One-time password")},
-    {QStringLiteral("otp-migration"), QStringLiteral("Authenticator export")},
-    {QStringLiteral("payment-epc"), QStringLiteral("SEPA credit transfer")},
-    {QStringLiteral("payment-swiss"), QStringLiteral("Swiss QR-bill")},
-    {QStringLiteral("url"), QStringLiteral("Link")},
-    {QStringLiteral("text"), QStringLiteral("Text")},
+    {QStringLiteral("wifi"), QStringLiteral("Wi-Fi 网络")},
+    {QStringLiteral("contact"), QStringLiteral("联系人")},
+    {QStringLiteral("event"), QStringLiteral("日历事件")},
+    {QStringLiteral("geo"), QStringLiteral("位置")},
+    {QStringLiteral("sms"), QStringLiteral("短信")},
+    {QStringLiteral("email"), QStringLiteral("邮件")},
+    {QStringLiteral("phone"), QStringLiteral("电话号码")},
+    {QStringLiteral("otp"), QStringLiteral("一次性密码")},
+    {QStringLiteral("otp-migration"), QStringLiteral("身份验证器导出")},
+    {QStringLiteral("payment-epc"), QStringLiteral("SEPA 转账")},
+    {QStringLiteral("payment-swiss"), QStringLiteral("瑞士 QR 账单")},
+    {QStringLiteral("url"), QStringLiteral("链接")},
+    {QStringLiteral("text"), QStringLiteral("文本")},
 };
 
 const QHash<QString, QString> kFieldLabels{
-    {QStringLiteral("ssid"), QStringLiteral("Network name")},
-    {QStringLiteral("security"), QStringLiteral("Security")},
-    {QStringLiteral("password"), QStringLiteral("Password")},
-    {QStringLiteral("hidden"), QStringLiteral("Hidden network")},
-    {QStringLiteral("eapMethod"), QStringLiteral("EAP method")},
-    {QStringLiteral("identity"), QStringLiteral("Identity")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Anonymous identity")},
-    {QStringLiteral("phase2Method"), QStringLiteral("Phase 2 method")},
-    {QStringLiteral("name"), QStringLiteral("Name")},
-    {QStringLiteral("organisation"), QStringLiteral("Organisation")},
-    {QStringLiteral("title"), QStringLiteral("Job title")},
-    {QStringLiteral("phone"), QStringLiteral("Phone")},
-    {QStringLiteral("email"), QStringLiteral("E-mail")},
-    {QStringLiteral("address"), QStringLiteral("Address")},
-    {QStringLiteral("url"), QStringLiteral("Web address")},
-    {QStringLiteral("birthday"), QStringLiteral("Birthday")},
-    {QStringLiteral("note"), QStringLiteral("Note")},
-    {QStringLiteral("summary"), QStringLiteral("Event")},
-    {QStringLiteral("start"), QStringLiteral("Starts")},
-    {QStringLiteral("end"), QStringLiteral("Ends")},
-    {QStringLiteral("location"), QStringLiteral("Place")},
-    {QStringLiteral("description"), QStringLiteral("Description")},
-    {QStringLiteral("latitude"), QStringLiteral("Latitude")},
-    {QStringLiteral("longitude"), QStringLiteral("Longitude")},
-    {QStringLiteral("altitude"), QStringLiteral("Altitude")},
-    {QStringLiteral("query"), QStringLiteral("Search")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("body"), QStringLiteral("Message")},
-    {QStringLiteral("to"), QStringLiteral("To")},
-    {QStringLiteral("cc"), QStringLiteral("Cc")},
-    {QStringLiteral("bcc"), QStringLiteral("Bcc")},
-    {QStringLiteral("subject"), QStringLiteral("Subject")},
-    {QStringLiteral("otpType"), QStringLiteral("Kind")},
-    {QStringLiteral("issuer"), QStringLiteral("Issuer")},
-    {QStringLiteral("account"), QStringLiteral("Account")},
-    {QStringLiteral("secret"), QStringLiteral("Secret key")},
-    {QStringLiteral("algorithm"), QStringLiteral("Algorithm")},
-    {QStringLiteral("digits"), QStringLiteral("Digits")},
-    {QStringLiteral("period"), QStringLiteral("Period (seconds)")},
-    {QStringLiteral("counter"), QStringLiteral("Counter")},
-    {QStringLiteral("batchNumber"), QStringLiteral("Part")},
-    {QStringLiteral("batchCount"), QStringLiteral("Parts in all")},
+    {QStringLiteral("ssid"), QStringLiteral("网络名称")},
+    {QStringLiteral("security"), QStringLiteral("安全性")},
+    {QStringLiteral("password"), QStringLiteral("密码")},
+    {QStringLiteral("hidden"), QStringLiteral("隐藏网络")},
+    {QStringLiteral("eapMethod"), QStringLiteral("EAP 方法")},
+    {QStringLiteral("identity"), QStringLiteral("身份")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("匿名身份")},
+    {QStringLiteral("phase2Method"), QStringLiteral("第 2 阶段方法")},
+    {QStringLiteral("name"), QStringLiteral("姓名")},
+    {QStringLiteral("organisation"), QStringLiteral("组织")},
+    {QStringLiteral("title"), QStringLiteral("职位")},
+    {QStringLiteral("phone"), QStringLiteral("电话")},
+    {QStringLiteral("email"), QStringLiteral("邮件")},
+    {QStringLiteral("address"), QStringLiteral("地址")},
+    {QStringLiteral("url"), QStringLiteral("网址")},
+    {QStringLiteral("birthday"), QStringLiteral("生日")},
+    {QStringLiteral("note"), QStringLiteral("备注")},
+    {QStringLiteral("summary"), QStringLiteral("事件")},
+    {QStringLiteral("start"), QStringLiteral("开始")},
+    {QStringLiteral("end"), QStringLiteral("结束")},
+    {QStringLiteral("location"), QStringLiteral("地点")},
+    {QStringLiteral("description"), QStringLiteral("描述")},
+    {QStringLiteral("latitude"), QStringLiteral("纬度")},
+    {QStringLiteral("longitude"), QStringLiteral("经度")},
+    {QStringLiteral("altitude"), QStringLiteral("海拔")},
+    {QStringLiteral("query"), QStringLiteral("搜索")},
+    {QStringLiteral("number"), QStringLiteral("号码")},
+    {QStringLiteral("body"), QStringLiteral("消息")},
+    {QStringLiteral("to"), QStringLiteral("收件人")},
+    {QStringLiteral("cc"), QStringLiteral("抄送")},
+    {QStringLiteral("bcc"), QStringLiteral("密送")},
+    {QStringLiteral("subject"), QStringLiteral("主题")},
+    {QStringLiteral("otpType"), QStringLiteral("类型")},
+    {QStringLiteral("issuer"), QStringLiteral("发行方")},
+    {QStringLiteral("account"), QStringLiteral("账户")},
+    {QStringLiteral("secret"), QStringLiteral("密钥")},
+    {QStringLiteral("algorithm"), QStringLiteral("算法")},
+    {QStringLiteral("digits"), QStringLiteral("位数")},
+    {QStringLiteral("period"), QStringLiteral("周期（秒）")},
+    {QStringLiteral("counter"), QStringLiteral("计数器")},
+    {QStringLiteral("batchNumber"), QStringLiteral("部分编号")},
+    {QStringLiteral("batchCount"), QStringLiteral("部分总数")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Amount")},
-    {QStringLiteral("currency"), QStringLiteral("Currency")},
-    {QStringLiteral("purpose"), QStringLiteral("Purpose code")},
-    {QStringLiteral("reference"), QStringLiteral("Reference")},
-    {QStringLiteral("text"), QStringLiteral("Remittance text")},
-    {QStringLiteral("information"), QStringLiteral("Information")},
-    {QStringLiteral("creditorName"), QStringLiteral("Pay to")},
-    {QStringLiteral("creditorAddress"), QStringLiteral("Payee's address")},
-    {QStringLiteral("debtorName"), QStringLiteral("Payable by")},
-    {QStringLiteral("debtorAddress"), QStringLiteral("Payer's address")},
-    {QStringLiteral("referenceType"), QStringLiteral("Reference type")},
-    {QStringLiteral("message"), QStringLiteral("Message")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Billing information")},
-    {QStringLiteral("alternativeProcedure"), QStringLiteral("Alternative procedure")},
+    {QStringLiteral("amount"), QStringLiteral("金额")},
+    {QStringLiteral("currency"), QStringLiteral("币种")},
+    {QStringLiteral("purpose"), QStringLiteral("用途代码")},
+    {QStringLiteral("reference"), QStringLiteral("参考号")},
+    {QStringLiteral("text"), QStringLiteral("附言")},
+    {QStringLiteral("information"), QStringLiteral("信息")},
+    {QStringLiteral("creditorName"), QStringLiteral("收款人")},
+    {QStringLiteral("creditorAddress"), QStringLiteral("收款人地址")},
+    {QStringLiteral("debtorName"), QStringLiteral("付款人")},
+    {QStringLiteral("debtorAddress"), QStringLiteral("付款人地址")},
+    {QStringLiteral("referenceType"), QStringLiteral("参考号类型")},
+    {QStringLiteral("message"), QStringLiteral("留言")},
+    {QStringLiteral("billingInformation"), QStringLiteral("账单信息")},
+    {QStringLiteral("alternativeProcedure"), QStringLiteral("替代流程")},
 };
 
 class DetailTextsZh final : public DetailTexts {
  public:
-  QString detailsTitle() const override { return QStringLiteral("Details"); }
-  QString closeDetails() const override { return QStringLiteral("Close details"); }
-  QString showSecret() const override { return QStringLiteral("Show"); }
-  QString hideSecret() const override { return QStringLiteral("Hide"); }
-  QString copyField() const override { return QStringLiteral("Copy"); }
-  QString openLink() const override { return QStringLiteral("Open…"); }
-  QString confirmOpenTitle() const override { return QStringLiteral("Open this address?"); }
-  QString confirmOpen() const override { return QStringLiteral("Open"); }
-  QString cancel() const override { return QStringLiteral("Cancel"); }
-  QString warnPlainHttp() const override { return QStringLiteral("This link is not encrypted (http): others on the network can read and change what is sent."); }
-  QString warnIpHost() const override { return QStringLiteral("The address names a numeric IP address, not a site name."); }
-  QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString detailsTitle() const override { return QStringLiteral("详细信息"); }
+  QString closeDetails() const override { return QStringLiteral("关闭详细信息"); }
+  QString showSecret() const override { return QStringLiteral("显示"); }
+  QString hideSecret() const override { return QStringLiteral("隐藏"); }
+  QString copyField() const override { return QStringLiteral("复制"); }
+  QString openLink() const override { return QStringLiteral("打开…"); }
+  QString confirmOpenTitle() const override { return QStringLiteral("打开此地址？"); }
+  QString confirmOpen() const override { return QStringLiteral("打开"); }
+  QString cancel() const override { return QStringLiteral("取消"); }
+  QString warnPlainHttp() const override { return QStringLiteral("此链接未加密（http）：网络中的其他人可以读取并篡改发送的内容。"); }
+  QString warnIpHost() const override { return QStringLiteral("此地址指向数字 IP 地址，而不是网站名称。"); }
+  QString warnLongAddress() const override { return QStringLiteral("此地址比窗口更长：请先读完整个地址再打开。"); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("“@”之前的部分并不是网站：此链接将打开 %1。").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("网站名称混用了多种字母；其普通形式为 %1。").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };
