@@ -1,6 +1,7 @@
 // pelmaro-scan: the scanner's core on the command line, for scripts and
 // machines without a display.
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #define isatty _isatty
 #define STDERR_FILENO 2
@@ -13,30 +14,37 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
-#include "logic/details/details_json.h"
-#include "logic/details/payload_details.h"
-
+#include "logic/operations/results_export.h"
 #include "logic/operations/scan_ops.h"
 #include "platform/native_path.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pelmaro-scan [--json] FILE...\n"
-    "Reads the QR code in each image file, in the order given.\n"
+    "Usage: pelmaro-scan [--json | --csv] FILE...\n"
+    "Reads every QR code in each image file, in the order given.\n"
     "\n"
-    "Prints one line per file: the path, then the kind of the text (url, wifi,\n"
-    "email, phone, text) or the reason nothing was read (missing, unsupported,\n"
-    "noqr, or the error's message), then the decoded text. Fields are separated\n"
-    "by tabs; tabs, line breaks and backslashes inside them are written as \\t,\n"
-    "\\n, \\r and \\\\.\n"
+    "Prints one line per code, top to bottom and left to right within a file,\n"
+    "and one line for a file without a code: the path, then the kind of the\n"
+    "text (url, wifi, email, phone, text) or the reason nothing was read\n"
+    "(missing, unsupported, noqr, or the error's message), then the decoded\n"
+    "text. Fields are separated by tabs; tabs, line breaks and backslashes\n"
+    "inside them are written as \\t, \\n, \\r and \\\\. The parts of a\n"
+    "structured-append sequence are joined into one code.\n"
     "\n"
     "  --json   print one JSON array of {\"path\", \"text\", \"kind\", \"error\",\n"
-    "           \"details\"}; details say what a read text holds, as typed\n"
-    "           fields (Wi-Fi, contact, event, payment ...; see the README);\n"
-    "           absent fields are left out\n"
+    "           \"codes\"}: text and kind are those of the code read first;\n"
+    "           codes lists every code as {\"text\", \"kind\", \"position\",\n"
+    "           \"details\"}, position being its four corners [[x, y], ...]\n"
+    "           (the symbol's top-left, top-right, bottom-right, bottom-left)\n"
+    "           in the image's pixels, and details what its text holds, as\n"
+    "           typed fields (Wi-Fi, contact, event, payment ...; see the\n"
+    "           README); absent fields are left out\n"
+    "  --csv    print CSV (RFC 4180, UTF-8 with a byte-order mark, CR LF line\n"
+    "           ends) with the header path,code,kind,text,error: a row per\n"
+    "           code, numbered from 1 within its file, or one row with the\n"
+    "           error for a file without a code\n"
     "  --help   show this text\n"
     "  --       treat every later argument as a file\n"
     "\n"
@@ -70,78 +78,24 @@ QString escaped(const QString& s) {
 // can be passed on to another program as it came in.
 void printLines(const QList<pelmaro::ScanOutcome>& outcomes) {
   for (const auto& o : outcomes) {
-    QByteArray line = ambrel::nativePath(escaped(o.path())) + '\t';
-    if (o.isSuccess()) {
-      line +=
-          (pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text())).toUtf8();
+    const QByteArray path = ambrel::nativePath(escaped(o.path())) + '\t';
+    QByteArray lines;
+    const auto line = [&](const QString& rest) { lines += path + rest.toUtf8() + '\n'; };
+    if (!o.isSuccess()) {
+      line(escaped(*o.error()) + QLatin1Char('\t'));
+    } else if (o.codes().isEmpty()) {
+      line(pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text()));
     } else {
-      line += (escaped(*o.error()) + QLatin1Char('\t')).toUtf8();
-    }
-    line += '\n';
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-  }
-}
-
-// A JSON string for a path. A byte that is not UTF-8 (kept as a lone
-// surrogate) becomes a \udcXX escape, which JSON's grammar allows and which
-// decoders such as Python's give back as the same byte.
-std::string jsonPath(const QString& path) {
-  std::string out = "\"";
-  qsizetype runStart = 0;
-  const auto flush = [&](qsizetype end) {
-    const std::string run =
-        nlohmann::json(QStringView(path).mid(runStart, end - runStart).toString().toStdString())
-            .dump();
-    out += run.substr(1, run.size() - 2);
-  };
-  for (qsizetype i = 0; i < path.size(); ++i) {
-    const QChar c = path[i];
-    if (c.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
-      ++i;
-      continue;
-    }
-    if (!c.isSurrogate()) continue;
-    flush(i);
-    char escape[8];
-    std::snprintf(escape, sizeof escape, "\\u%04x", c.unicode());
-    out += escape;
-    runStart = i + 1;
-  }
-  flush(path.size());
-  return out + "\"";
-}
-
-void printJson(const QList<pelmaro::ScanOutcome>& outcomes) {
-  // Laid out as nlohmann's two-space dump would; the path is written apart
-  // because its kept bytes have no UTF-8 form.
-  std::string text = outcomes.isEmpty() ? "[]" : "[";
-  for (qsizetype i = 0; i < outcomes.size(); ++i) {
-    const auto& o = outcomes[i];
-    text += i == 0 ? "\n" : ",\n";
-    text += "  {\n    \"path\": " + jsonPath(o.path());
-    const auto field = [&text](const char* name, const QString& value) {
-      text += ",\n    \"" + std::string(name) + "\": " +
-              nlohmann::json(value.toStdString())
-                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    };
-    if (o.text()) field("text", *o.text());
-    if (o.kind()) field("kind", pelmaro::qrContentKindName(*o.kind()));
-    if (o.error()) field("error", *o.error());
-    if (o.text()) {
-      // Nested one level deeper than the entry's own members.
-      std::string details = pelmaro::detailsJson(pelmaro::payloadDetailsOf(*o.text()))
-                                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-      for (std::size_t at = details.find('\n'); at != std::string::npos;
-           at = details.find('\n', at + 1)) {
-        details.insert(at + 1, "    ");
+      for (const auto& code : o.codes()) {
+        line(pelmaro::qrContentKindName(code.kind()) + QLatin1Char('\t') + escaped(code.text()));
       }
-      text += ",\n    \"details\": " + details;
     }
-    text += "\n  }";
+    std::fwrite(lines.constData(), 1, static_cast<std::size_t>(lines.size()), stdout);
   }
-  if (!outcomes.isEmpty()) text += "\n]";
-  std::fputs(text.c_str(), stdout);
-  std::fputc('\n', stdout);
+}
+
+void print(const QByteArray& bytes) {
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
 }
 
 // Runs the batch; on a terminal, keeps one "done/total" line on standard error
@@ -173,7 +127,7 @@ int main(int argc, char** argv) {
   // with text) need fonts, which need one, and a display must not.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  bool json = false;
+  enum class Output { lines, json, csv } output = Output::lines;
   bool optionsEnded = false;
   QStringList files;
   // The arguments as the system gave them: Qt's own list loses the bytes of
@@ -187,7 +141,9 @@ int main(int argc, char** argv) {
   for (const QString& arg : args) {
     if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
       if (arg == QLatin1String("--json")) {
-        json = true;
+        output = Output::json;
+      } else if (arg == QLatin1String("--csv")) {
+        output = Output::csv;
       } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -207,10 +163,20 @@ int main(int argc, char** argv) {
   }
 
   const QList<pelmaro::ScanOutcome> outcomes = scanShowingProgress(files);
-  if (json) {
-    printJson(outcomes);
-  } else {
-    printLines(outcomes);
+#ifdef _WIN32
+  // The CSV's CR LF and the texts' own line ends go out as they are.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  switch (output) {
+    case Output::json:
+      print(pelmaro::resultsJson(outcomes));
+      break;
+    case Output::csv:
+      print(pelmaro::resultsCsv(outcomes));
+      break;
+    case Output::lines:
+      printLines(outcomes);
+      break;
   }
   return 0;
 }

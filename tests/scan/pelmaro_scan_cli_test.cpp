@@ -56,16 +56,45 @@ TEST(PelmaroScanCli, JsonLeavesOutAbsentFields) {
   const QJsonArray all = QJsonDocument::fromJson(r.out).array();
   ASSERT_EQ(all.size(), 2);
   const QJsonObject read = all[0].toObject();
-  EXPECT_EQ(read.keys(), (QStringList{"details", "kind", "path", "text"}));
+  EXPECT_EQ(read.keys(), (QStringList{"codes", "kind", "path", "text"}));
   EXPECT_EQ(read["kind"].toString(), "wifi");
   EXPECT_EQ(read["text"].toString(), "WIFI:S:Home;T:WPA;P:secret;;");
-  const QJsonObject details = read["details"].toObject();
+  const QJsonArray codes = read["codes"].toArray();
+  ASSERT_EQ(codes.size(), 1);
+  const QJsonObject code = codes[0].toObject();
+  EXPECT_EQ(code.keys(), (QStringList{"details", "kind", "position", "text"}));
+  EXPECT_EQ(code["text"].toString(), "WIFI:S:Home;T:WPA;P:secret;;");
+  // qrencode's four-module margin of six-pixel modules around a 25-module symbol.
+  EXPECT_EQ(QJsonDocument(code["position"].toArray()).toJson(QJsonDocument::Compact),
+            "[[24,24],[174,24],[174,174],[24,174]]");
+  const QJsonObject details = code["details"].toObject();
   EXPECT_EQ(details["type"].toString(), "wifi");
   EXPECT_EQ(details["fields"].toObject()["ssid"].toString(), "Home");
   EXPECT_EQ(details["fields"].toObject()["password"].toString(), "secret");
   const QJsonObject failed = all[1].toObject();
   EXPECT_EQ(failed.keys(), (QStringList{"error", "path"}));
   EXPECT_EQ(failed["error"].toString(), "noqr");
+}
+
+// A line or row per code, in reading order; one for a file without a code.
+TEST(PelmaroScanCli, TextAndCsvListEveryCode) {
+  const QString sheet = fixture("sheet-codes.png");
+  const QString blank = fixture("blank.png");
+  const CliRun lines = run({sheet, blank});
+  EXPECT_EQ(lines.out, sheet.toUtf8() + "\turl\thttps://example.com/sheet/a\n" + sheet.toUtf8() +
+                           "\ttext\tSheet B: Grüße\n" + sheet.toUtf8() +
+                           "\twifi\tWIFI:S:Sheet;T:WPA;P:pw;;\n" + sheet.toUtf8() +
+                           "\tphone\ttel:+15551234567\n" + sheet.toUtf8() +
+                           "\temail\tmailto:sheet@example.com\n" + sheet.toUtf8() +
+                           "\turl\thttps://example.com/sheet/a\n" + blank.toUtf8() + "\tnoqr\t\n");
+  const CliRun csv = run({"--csv", sheet, blank});
+  EXPECT_EQ(csv.exitCode, 0);
+  const QList<QByteArray> rows = csv.out.split('\n');
+  ASSERT_EQ(rows.size(), 9);  // the header, six codes, the blank file and the empty rest
+  EXPECT_EQ(rows[0], "\xEF\xBB\xBFpath,code,kind,text,error\r");
+  EXPECT_EQ(rows[3], sheet.toUtf8() + ",3,wifi,WIFI:S:Sheet;T:WPA;P:pw;;,\r");
+  EXPECT_EQ(rows[7], blank.toUtf8() + ",,,,noqr\r");
+  EXPECT_TRUE(run({"--help"}).out.contains("--csv"));
 }
 
 #ifndef _WIN32

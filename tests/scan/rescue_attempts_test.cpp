@@ -3,6 +3,8 @@
 #include "fixture_path.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QRectF>
 
 #include "logic/decode/decode_qr.h"
 #include "logic/decode/luminance.h"
@@ -16,6 +18,7 @@ struct RescueCase {
   const char* file;
   RescueStep step;  // the first step that reads it
   const char* text = "https://example.com/rescue";
+  QPointF centre = {-1, -1};  // where the code stands, if not at the image's centre
 };
 
 void PrintTo(const RescueCase& c, std::ostream* os) { *os << c.file; }
@@ -35,6 +38,12 @@ TEST_P(RescueFixture, PlainAttemptsFailAndTheRescueReadsIt) {
   const QrDecodeResult full = decodeQrImage(image);
   ASSERT_TRUE(full.found());
   EXPECT_EQ(*full.text(), QString::fromUtf8(c.text));
+  // Found on a scaled, inverted or smoothed copy, yet placed in the image's
+  // own pixels.
+  ASSERT_EQ(full.codes().size(), 1);
+  EXPECT_EQ(full.codes()[0].text, *full.text());
+  const QPointF centre = c.centre.x() < 0 ? QRectF(image.rect()).center() : c.centre;
+  EXPECT_LE(QLineF(centreOf(full.codes()[0].corners), centre).length(), 3.0);
 
   const RescueRead rescued = rescueQr(lum);
   ASSERT_TRUE(rescued.step);
@@ -47,10 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RescueCase{"rescue-low-contrast.png", RescueStep::stretched},
                     RescueCase{"rescue-blurred.png", RescueStep::globalHistogram},
                     RescueCase{"rescue-noisy.png", RescueStep::upscaled},
-                    RescueCase{"rescue-grainy-wide.png", RescueStep::smoothed},
+                    RescueCase{"rescue-grainy-wide.png",
+                               RescueStep::smoothed,
+                               "https://example.com/rescue",
+                               {758, 58}},
                     RescueCase{"rescue-rotated.png", RescueStep::upscaled},
                     RescueCase{"rescue-perspective.png", RescueStep::upscaled},
-                    RescueCase{"rescue-small-in-large.jpg", RescueStep::upscaled},
+                    RescueCase{"rescue-small-in-large.jpg",
+                               RescueStep::upscaled,
+                               "https://example.com/rescue",
+                               {429, 329}},
                     // Latin-1 bytes without ECI: the same second-attempt rule applies.
                     RescueCase{"rescue-inverted-latin1.png", RescueStep::inverted,
                                "Café crème brûlée"}),

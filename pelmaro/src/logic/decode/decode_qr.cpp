@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QLineF>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "logic/decode/code_layout.h"
 #include "logic/decode/luminance.h"
 #include "logic/decode/rescue_attempts.h"
 
@@ -137,22 +139,82 @@ QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
   return QrDecodeResult::success(text);
 }
 
+namespace {
+
+// The symbol the single read gives, out of a read of every symbol. The reader
+// sorts what it finds by place, so among several the one it meets first is
+// no longer known and only a single read tells; a lone one is that symbol.
+std::optional<ReaderResult> firstOf(const std::vector<ReaderResult>& all, const LuminanceView& view,
+                                    const ReaderAttempt& how) {
+  if (all.empty()) return std::nullopt;
+  if (all.size() == 1) return all.front();
+  return readQr(view, how);
+}
+
+// The same symbol in another read of the same image: the same data bytes,
+// nearest to where it was found.
+std::optional<ReaderResult> sameSymbolIn(const std::vector<ReaderResult>& all,
+                                         const ReaderResult& symbol) {
+  const QPointF centre = centreOf(symbol.corners);
+  const ReaderResult* nearest = nullptr;
+  double nearestDistance = 0;
+  for (const ReaderResult& r : all) {
+    if (r.bytes != symbol.bytes) continue;
+    const double distance = QLineF(centre, centreOf(r.corners)).length();
+    if (!nearest || distance < nearestDistance) {
+      nearest = &r;
+      nearestDistance = distance;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  return *nearest;
+}
+
+// Each symbol's text settled on its own, by the rules that settle the first;
+// the read without the character-set hint is only made when one of them
+// needs it, and then once for all.
+QList<ReadCode> settledCodes(const std::vector<ReaderResult>& first,
+                             const std::function<const std::vector<ReaderResult>&()>& second) {
+  QList<ReadCode> codes;
+  const auto keep = [&codes](const QrDecodeResult& settled, const ReaderResult& symbol) {
+    if (settled.found()) codes.append(ReadCode{*settled.text(), symbol.corners, symbol.sequence});
+  };
+  for (const ReaderResult& symbol : first) {
+    keep(settleAttempts(symbol, [&] { return sameSymbolIn(second(), symbol); }), symbol);
+  }
+  if (first.empty()) {
+    for (const ReaderResult& symbol : second()) {
+      keep(settleAttempts(std::nullopt, [&] { return std::optional(symbol); }), symbol);
+    }
+  }
+  return codes;
+}
+
+}  // namespace
+
 std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how) {
   how.utf8CharacterSet = true;
-  std::optional<ReaderResult> first = readQr(view, how);
+  const std::vector<ReaderResult> firstAll = readAllQr(view, how);
   // Without the hint the reader could only find what it did not with it when
   // the hint can make it refuse a symbol; with this reader it cannot, and on
   // a large photo the repeat costs as much as the first run.
-  if (!first && hintChangesOnlyText()) return std::nullopt;
+  if (firstAll.empty() && hintChangesOnlyText()) return std::nullopt;
+  std::optional<ReaderResult> first = firstOf(firstAll, view, how);
   bool foundSymbol = first.has_value();
   how.utf8CharacterSet = false;
+  std::optional<std::vector<ReaderResult>> secondAll;
+  const auto readSecond = [&]() -> const std::vector<ReaderResult>& {
+    if (!secondAll) secondAll = readAllQr(view, how);
+    return *secondAll;
+  };
   QrDecodeResult settled = settleAttempts(std::move(first), [&] {
-    std::optional<ReaderResult> second = readQr(view, how);
+    std::optional<ReaderResult> second = firstOf(readSecond(), view, how);
     foundSymbol = foundSymbol || second.has_value();
     return second;
   });
   if (!foundSymbol) return std::nullopt;
-  return settled;
+  if (!settled.found()) return settled;
+  return settled.withCodes(settledCodes(firstAll, readSecond));
 }
 
 QrDecodeResult readPlainQr(const LuminanceView& view) {
@@ -161,12 +223,16 @@ QrDecodeResult readPlainQr(const LuminanceView& view) {
 
 QrDecodeResult decodeLuminance(Luminance luminance) {
   QrDecodeResult plain = readPlainQr(viewOf(luminance));
-  if (plain.found()) return plain;
-  if (qint64(luminance.width) * luminance.height > kRescueMaxPixels) {
+  if (plain.found()) return plain.withCodes(arrangedCodes(plain.codes()));
+  const int width = luminance.width;
+  const int height = luminance.height;
+  if (qint64(width) * height > kRescueMaxPixels) {
     // The full-size grey levels are let go here; the rescue never sees them.
     luminance = shrunkToFit(luminance, kRescueMaxPixels);
   }
-  return rescueQr(luminance).result;
+  const QrDecodeResult rescued = rescueQr(luminance).result;
+  return rescued.withCodes(arrangedCodes(scaledCodes(
+      rescued.codes(), double(width) / luminance.width, double(height) / luminance.height)));
 }
 
 QrDecodeResult decodeQrImage(const QImage& image) { return decodeLuminance(luminanceOf(image)); }

@@ -46,12 +46,15 @@ QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget = nullptr)
 // The same for a file's bytes already in memory.
 QrDecodeResult decodeQrBytes(QByteArray bytes);
 
-// Reads the first QR code of a decoded image.
+// Reads the first QR code of a decoded image, with every code of the pass
+// that read it.
 QrDecodeResult decodeQrImage(const QImage& image);
 
 // Reads the first QR code of an image's luminance: the plain search and,
 // only when it reads nothing, the rescue steps (on a shrunken copy for an
-// image above kRescueMaxPixels).
+// image above kRescueMaxPixels). Every code that the successful pass read
+// comes with it, in the image's own pixels however the pass scaled it, in
+// the order arrangedCodes gives.
 QrDecodeResult decodeLuminance(Luminance luminance);
 
 // The whole buffer as the reader sees it.
@@ -63,6 +66,8 @@ LuminanceView viewOf(const Luminance& luminance);
 // the symbol. Nothing when no run found a symbol; a symbol whose text is
 // empty still counts as found, so a caller trying one search after another
 // stops there. The plain attempts and every rescue step go through this.
+// A text comes with every code the search read, each settled the same way,
+// in the pixels of the view and in the reader's order.
 std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how = {});
 
 // The plain search alone, settled into a result.

@@ -21,23 +21,54 @@ Options optionsFor(const ReaderAttempt& how) {
   return options;
 }
 
+ReaderResult resultOf(const ZXing::Result& result) {
+  const auto& bytes = result.bytes();
+  const auto& at = result.position();
+  Corners corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = QPointF(at[i].x, at[i].y);
+  return ReaderResult{
+      QString::fromStdString(result.text()),
+      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+      result.hasECI(), corners,
+      SequencePart{result.sequenceSize(), result.sequenceIndex(),
+                   QString::fromStdString(result.sequenceId())}};
+}
+
+ZXing::ImageView viewOf(const LuminanceView& image) {
+  return {image.data, image.width, image.height, ZXing::ImageFormat::Lum, image.stride};
+}
+
+// The most the reader counts (its limit is a byte); far more than any sheet
+// of codes a person would scan holds.
+constexpr int kMaxSymbols = 255;
+
 }  // namespace
 
 bool hintChangesOnlyText() { return ZXING_VERSION_MAJOR == 1; }
 
 std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how) {
   try {
-    const ZXing::ImageView view(image.data, image.width, image.height, ZXing::ImageFormat::Lum,
-                                image.stride);
-    const auto result = ZXing::ReadBarcode(view, optionsFor(how));
+    const auto result = ZXing::ReadBarcode(viewOf(image), optionsFor(how));
     if (!result.isValid()) return std::nullopt;
-    const auto& bytes = result.bytes();
-    return ReaderResult{QString::fromStdString(result.text()),
-                        QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size())),
-                        result.hasECI()};
+    return resultOf(result);
   } catch (...) {
     return std::nullopt;
+  }
+}
+
+std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAttempt& how) {
+  try {
+    Options options = optionsFor(how);
+    options.setMaxNumberOfSymbols(kMaxSymbols);
+    const auto results = ZXing::ReadBarcodes(viewOf(image), options);
+    std::vector<ReaderResult> out;
+    out.reserve(results.size());
+    for (const auto& result : results) {
+      if (result.isValid()) out.push_back(resultOf(result));
+    }
+    return out;
+  } catch (...) {
+    return {};
   }
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
 
@@ -32,6 +35,8 @@ struct ReaderResult {
   QString text;
   QByteArray bytes;  // the symbol's data bytes before any character decoding
   bool hasEci = false;
+  Corners corners = {};  // in the pixels of the view read
+  SequencePart sequence = {};
 };
 
 // Whether the character set hint only changes how the found symbol's bytes
@@ -42,5 +47,11 @@ bool hintChangesOnlyText();
 
 // One run of the QR reader. Every failure of the reader counts as nothing read.
 std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how);
+
+// One run of the reader that goes on after the first symbol and gives every
+// one it finds, sorted by the reader by its top-left corner. Exactly one
+// symbol is the one readQr gives: the single read is this same search,
+// stopped at its first symbol.
+std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAttempt& how);
 
 }  // namespace pelmaro

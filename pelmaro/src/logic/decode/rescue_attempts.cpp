@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "logic/decode/code_layout.h"
 #include "logic/decode/decode_qr.h"
 #include "logic/decode/qr_reader.h"
 
@@ -179,8 +180,13 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum) {
       invert(lum);
       return r;
     }
-    case Transform::rescaled:
-      return readSettled(viewOf(rescaled(lum, s.scale)), s.how);
+    case Transform::rescaled: {
+      const Luminance copy = rescaled(lum, s.scale);
+      auto r = readSettled(viewOf(copy), s.how);
+      if (!r) return r;
+      return r->withCodes(scaledCodes(r->codes(), double(lum.width) / copy.width,
+                                      double(lum.height) / copy.height));
+    }
     case Transform::stretched: {
       const auto [low, high] = spreadOf(lum);
       if (high - low >= kFaintSpread || high <= low) return std::nullopt;

@@ -1,22 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
+#include "logic/models/found_code.h"
 #include "logic/models/qr_content_kind.h"
 
 namespace pelmaro {
 
 // The result of scanning one file: a text with its kind, or why nothing was
-// read. Holds only strings and enumerations so it can cross threads by copy.
+// read. Holds only strings, enumerations and points so it can cross threads
+// by copy. A read file also lists every code found in it, top to bottom and
+// left to right; the text is the one code the scanner reads first, which need
+// not be the first of that list.
 class ScanOutcome {
  public:
   static inline const QString kMissing = QStringLiteral("missing");
   static inline const QString kUnsupported = QStringLiteral("unsupported");
   static inline const QString kNoQr = QStringLiteral("noqr");
 
-  static ScanOutcome success(QString path, QString text, QrContentKind kind) {
-    return ScanOutcome(std::move(path), std::move(text), kind, std::nullopt);
+  static ScanOutcome success(QString path, QString text, QrContentKind kind,
+                             QList<FoundCode> codes = {}) {
+    ScanOutcome o(std::move(path), std::move(text), kind, std::nullopt);
+    o.codes_ = std::move(codes);
+    return o;
   }
   static ScanOutcome failure(QString path, QString error) {
     return ScanOutcome(std::move(path), std::nullopt, std::nullopt, std::move(error));
@@ -27,6 +35,8 @@ class ScanOutcome {
   const std::optional<QrContentKind>& kind() const { return kind_; }
   const std::optional<QString>& error() const { return error_; }
   bool isSuccess() const { return text_.has_value(); }
+  // Empty when nothing was read.
+  const QList<FoundCode>& codes() const { return codes_; }
 
  private:
   ScanOutcome(QString path, std::optional<QString> text, std::optional<QrContentKind> kind,
@@ -37,6 +47,7 @@ class ScanOutcome {
   std::optional<QString> text_;
   std::optional<QrContentKind> kind_;
   std::optional<QString> error_;
+  QList<FoundCode> codes_;
 };
 
 }  // namespace pelmaro

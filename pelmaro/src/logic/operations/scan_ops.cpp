@@ -49,7 +49,12 @@ ScanOutcome scanChecked(const QString& path, MemoryBudget* budget) {
   if (!result.decodable()) return ScanOutcome::failure(path, ScanOutcome::kUnsupported);
   if (result.found()) {
     const QString& text = *result.text();
-    return ScanOutcome::success(path, text, classifyQr(text));
+    QList<FoundCode> codes;
+    codes.reserve(result.codes().size());
+    for (const ReadCode& code : result.codes()) {
+      codes.append(FoundCode(code.text, classifyQr(code.text), code.corners));
+    }
+    return ScanOutcome::success(path, text, classifyQr(text), std::move(codes));
   }
   return ScanOutcome::failure(path, ScanOutcome::kNoQr);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <array>
+
+#include "logic/models/qr_content_kind.h"
+
+namespace pelmaro {
+
+// A code's four corners in the pixels of the image as stored in its file
+// (EXIF orientation is not applied: the scanner's image reader and the
+// program's image view both leave it alone, so these are the coordinates
+// the image is shown in). They are the symbol's own top-left, top-right,
+// bottom-right and bottom-left, so on a code turned upside down the first
+// lies at the bottom right of the picture.
+using Corners = std::array<QPointF, 4>;
+
+// The centre of a code's corners.
+inline QPointF centreOf(const Corners& c) { return (c[0] + c[1] + c[2] + c[3]) / 4.0; }
+
+// One code read in an image. Strings, an enumeration and four points only,
+// so a list of them crosses threads by copy as cheaply as the outcome does.
+class FoundCode {
+ public:
+  FoundCode(QString text, QrContentKind kind, const Corners& corners)
+      : text_(std::move(text)), kind_(kind), corners_(corners) {}
+
+  const QString& text() const { return text_; }
+  QrContentKind kind() const { return kind_; }
+  const Corners& corners() const { return corners_; }
+
+  friend bool operator==(const FoundCode&, const FoundCode&) = default;
+
+ private:
+  QString text_;
+  QrContentKind kind_;
+  Corners corners_;
+};
+
+}  // namespace pelmaro

@@ -1,0 +1,131 @@
+#include "logic/operations/results_export.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "logic/details/details_json.h"
+#include "logic/details/payload_details.h"
+
+namespace pelmaro {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string dumped(const Json& value, int indent = -1) {
+  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+// A JSON string for a path. A byte that is not UTF-8 (kept as a lone
+// surrogate) becomes a \udcXX escape, which JSON's grammar allows and which
+// decoders such as Python's give back as the same byte.
+std::string jsonPath(const QString& path) {
+  std::string out = "\"";
+  qsizetype runStart = 0;
+  const auto flush = [&](qsizetype end) {
+    const std::string run =
+        dumped(QStringView(path).mid(runStart, end - runStart).toString().toStdString());
+    out += run.substr(1, run.size() - 2);
+  };
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    const QChar c = path[i];
+    if (c.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (!c.isSurrogate()) continue;
+    flush(i);
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", c.unicode());
+    out += escape;
+    runStart = i + 1;
+  }
+  flush(path.size());
+  return out + "\"";
+}
+
+double tenths(double v) { return std::round(v * 10) / 10; }
+
+Json codeJson(const FoundCode& code) {
+  Json position = Json::array();
+  for (const QPointF& p : code.corners()) position.push_back({tenths(p.x()), tenths(p.y())});
+  return Json{{"text", code.text().toStdString()},
+              {"kind", qrContentKindName(code.kind()).toStdString()},
+              {"position", std::move(position)},
+              {"details", detailsJson(payloadDetailsOf(code.text()))}};
+}
+
+// Every line after the first moved right by `indent` spaces.
+std::string indented(std::string text, std::size_t indent) {
+  const std::string spaces(indent, ' ');
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    text.insert(at + 1, spaces);
+  }
+  return text;
+}
+
+}  // namespace
+
+QByteArray resultsJson(const QList<ScanOutcome>& outcomes) {
+  // The path is written apart from the library because its kept bytes have
+  // no UTF-8 form; everything else is the library's own dump.
+  std::string text = outcomes.isEmpty() ? "[]" : "[";
+  for (qsizetype i = 0; i < outcomes.size(); ++i) {
+    const auto& o = outcomes[i];
+    text += i == 0 ? "\n" : ",\n";
+    text += "  {\n    \"path\": " + jsonPath(o.path());
+    const auto member = [&text](const char* name, const std::string& value) {
+      text += ",\n    \"" + std::string(name) + "\": " + value;
+    };
+    if (o.text()) member("text", dumped(o.text()->toStdString()));
+    if (o.kind()) member("kind", dumped(qrContentKindName(*o.kind()).toStdString()));
+    if (o.error()) member("error", dumped(o.error()->toStdString()));
+    if (!o.codes().isEmpty()) {
+      Json codes = Json::array();
+      for (const FoundCode& code : o.codes()) codes.push_back(codeJson(code));
+      member("codes", indented(dumped(codes, 2), 4));
+    }
+    text += "\n  }";
+  }
+  if (!outcomes.isEmpty()) text += "\n]";
+  text += '\n';
+  return QByteArray::fromStdString(text);
+}
+
+QByteArray csvField(const QString& value) {
+  QByteArray bytes = value.toUtf8();
+  const bool quoted =
+      bytes.contains('"') || bytes.contains(',') || bytes.contains('\r') || bytes.contains('\n');
+  if (!quoted) return bytes;
+  return '"' + bytes.replace("\"", "\"\"") + '"';
+}
+
+QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
+  QByteArray csv = "\xEF\xBB\xBFpath,code,kind,text,error\r\n";
+  const auto row = [&csv](const QList<QString>& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += csvField(fields[i]);
+    }
+    csv += "\r\n";
+  };
+  for (const ScanOutcome& o : outcomes) {
+    if (!o.isSuccess()) {
+      row({o.path(), QString(), QString(), QString(), o.error().value_or(QString())});
+      continue;
+    }
+    if (o.codes().isEmpty()) {  // an outcome made without its codes
+      row({o.path(), QStringLiteral("1"), qrContentKindName(*o.kind()), *o.text(), QString()});
+      continue;
+    }
+    for (qsizetype n = 0; n < o.codes().size(); ++n) {
+      const FoundCode& code = o.codes()[n];
+      row({o.path(), QString::number(n + 1), qrContentKindName(code.kind()), code.text(),
+           QString()});
+    }
+  }
+  return csv;
+}
+
+}  // namespace pelmaro

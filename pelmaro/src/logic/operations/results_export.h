@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "logic/models/scan_outcome.h"
+
+namespace pelmaro {
+
+// The outcomes of a batch as one JSON array, as `pelmaro-scan --json` prints
+// it and "Save results…" writes it, laid out as nlohmann's two-space dump:
+//   [{"path", "text", "kind", "error",
+//     "codes": [{"text", "kind", "position": [[x, y] x 4], "details"}, ...]}]
+// Absent members are left out: a file without a code has no "codes". A
+// position is the code's four corners (see Corners) rounded to 0.1 pixel.
+// A path byte that is not UTF-8 is written as a \udcXX escape.
+QByteArray resultsJson(const QList<ScanOutcome>& outcomes);
+
+// The same outcomes as CSV (RFC 4180): UTF-8 with a byte-order mark, so that
+// spreadsheets take it as UTF-8, lines ended by CR LF, the header
+// path,code,kind,text,error and then a row per code, numbered from 1 within
+// its file, or a single row with the error for a file without one.
+QByteArray resultsCsv(const QList<ScanOutcome>& outcomes);
+
+// One CSV field: quoted, its quotes doubled, when it holds a quote, a comma,
+// a CR or an LF; as it is otherwise.
+QByteArray csvField(const QString& value);
+
+}  // namespace pelmaro

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "logic/operations/results_export.h"
+
+using namespace pelmaro;
+
+namespace {
+
+struct CsvFieldCase {
+  const char* value;
+  const char* written;
+};
+
+class CsvField : public testing::TestWithParam<CsvFieldCase> {};
+
+TEST_P(CsvField, QuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(csvField(QString::fromUtf8(GetParam().value)), QByteArray(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CsvField,
+                         testing::Values(CsvFieldCase{"", ""}, CsvFieldCase{"plain", "plain"},
+                                         CsvFieldCase{"Grüße ; tab\t", "Grüße ; tab\t"},
+                                         CsvFieldCase{"a,b", "\"a,b\""},
+                                         CsvFieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                         CsvFieldCase{"\"", "\"\"\"\""},
+                                         CsvFieldCase{"line\nnext", "\"line\nnext\""},
+                                         CsvFieldCase{"cr\r", "\"cr\r\""},
+                                         CsvFieldCase{"WIFI:S:a,b;;", "\"WIFI:S:a,b;;\""}));
+
+const Corners kSquare = {QPointF(10.04, 20), QPointF(110, 20.06), QPointF(110, 120),
+                         QPointF(10, 120)};
+
+QList<ScanOutcome> batch() {
+  return {
+      ScanOutcome::success("/a/sheet.png", "https://x.test", QrContentKind::url,
+                           {FoundCode("WIFI:S:Home;T:WPA;P:secret;;", QrContentKind::wifi, kSquare),
+                            FoundCode("https://x.test", QrContentKind::url, kSquare)}),
+      ScanOutcome::failure("/a/b,c.png", ScanOutcome::kNoQr),
+      ScanOutcome::failure("/a/gone.png", "Permission denied, \"really\"")};
+}
+
+TEST(ResultsCsv, OneRowPerCodeOrPerFailedFile) {
+  EXPECT_EQ(resultsCsv(batch()),
+            "\xEF\xBB\xBFpath,code,kind,text,error\r\n"
+            "/a/sheet.png,1,wifi,WIFI:S:Home;T:WPA;P:secret;;,\r\n"
+            "/a/sheet.png,2,url,https://x.test,\r\n"
+            "\"/a/b,c.png\",,,,noqr\r\n"
+            "/a/gone.png,,,,\"Permission denied, \"\"really\"\"\"\r\n");
+  EXPECT_EQ(resultsCsv({}), "\xEF\xBB\xBFpath,code,kind,text,error\r\n");
+}
+
+TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
+  QJsonParseError error;
+  const QJsonArray all = QJsonDocument::fromJson(resultsJson(batch()), &error).array();
+  ASSERT_EQ(error.error, QJsonParseError::NoError);
+  ASSERT_EQ(all.size(), 3);
+  const QJsonObject read = all[0].toObject();
+  EXPECT_EQ(read.keys(), (QStringList{"codes", "kind", "path", "text"}));
+  EXPECT_EQ(read["text"].toString(), "https://x.test");
+  const QJsonArray codes = read["codes"].toArray();
+  ASSERT_EQ(codes.size(), 2);
+  const QJsonObject wifi = codes[0].toObject();
+  EXPECT_EQ(wifi.keys(), (QStringList{"details", "kind", "position", "text"}));
+  EXPECT_EQ(wifi["kind"].toString(), "wifi");
+  EXPECT_EQ(wifi["details"]["fields"]["ssid"].toString(), "Home");
+  // Rounded to a tenth of a pixel.
+  EXPECT_EQ(
+      wifi["position"].toArray(),
+      QJsonDocument::fromJson("[[10.0,20.0],[110.0,20.1],[110.0,120.0],[10.0,120.0]]").array());
+  EXPECT_EQ(all[1].toObject().keys(), (QStringList{"error", "path"}));
+  EXPECT_EQ(resultsJson({}), "[]\n");
+}
+
+}  // namespace
