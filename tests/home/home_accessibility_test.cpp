@@ -188,12 +188,19 @@ TEST(HomeAccessibility, EveryControlHonoursThePressAction) {
        }},
       {"copy", [&] { return rowItem("resultList", 0, "copyButton"); },
        [&] { return QGuiApplication::clipboard()->text() == "https://example.com/hello"; }},
-      {"a read row",
+      {"a read row", [&] { return rowItem("resultList", 0, nullptr); },
+       [&] {
+         return visible("detailPane") &&
+                p.find("detailTitle")->property("text").toString() == "hello.png";
+       }},
+      {"copy a field",
        [&] {
          QGuiApplication::clipboard()->setText(QStringLiteral("other"));
-         return rowItem("resultList", 0, nullptr);
+         return p.find("fieldCopy");
        },
        [&] { return QGuiApplication::clipboard()->text() == "https://example.com/hello"; }},
+      {"close the details", [&] { return p.find("detailClose"); },
+       [&] { return !visible("detailPane"); }},
       {"remove", [&] { return rowItem("fileList", 1, "removeButton"); },
        [&] { return p.home().fileCount() == 1; }},
       {"clear", [&] { return p.find("clearButton"); }, [&] { return p.home().fileCount() == 0; }},

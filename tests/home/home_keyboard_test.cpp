@@ -84,9 +84,13 @@ TEST(HomeKeyboard, ArrowsMoveWithinAListEnterAndCopyKeysCopyDeleteRemoves) {
   const Step steps[] = {
       {Qt::Key_Down, Qt::NoModifier, "resultRow:blank.png", "before", 3},
       // Nothing was read there, so there is nothing to copy.
+      {Qt::Key_C, Qt::ControlModifier, "resultRow:blank.png", "before", 3},
+      // Enter opens the details and leaves the focus on the row.
       {Qt::Key_Return, Qt::NoModifier, "resultRow:blank.png", "before", 3},
       {Qt::Key_Up, Qt::NoModifier, "resultRow:hello.png", "before", 3},
-      {Qt::Key_Return, Qt::NoModifier, "resultRow:hello.png", "https://example.com/hello", 3},
+      {Qt::Key_C, Qt::ControlModifier, "resultRow:hello.png", "https://example.com/hello", 3},
+      // Escape closes the details; the row keeps the focus.
+      {Qt::Key_Escape, Qt::NoModifier, "resultRow:hello.png", "https://example.com/hello", 3},
       {Qt::Key_Down, Qt::NoModifier, "resultRow:blank.png", "https://example.com/hello", 3},
       {Qt::Key_Down, Qt::NoModifier, "resultRow:wifi.png", "https://example.com/hello", 3},
       {Qt::Key_C, Qt::ControlModifier, "resultRow:wifi.png", "WIFI:S:Home;T:WPA;P:secret;;", 3},

@@ -56,7 +56,21 @@ QObject* StartedProgram::find(const QString& name) const {
   if (result.root == nullptr) return nullptr;
   if (QObject* found = result.root->findChild<QObject*>(name)) return found;
   // Popups live in the window's overlay, outside the root's children.
-  return window->contentItem()->findChild<QObject*>(name);
+  if (QObject* found = window->contentItem()->findChild<QObject*>(name)) return found;
+  const QList<QQuickItem*> items = itemsNamed(name);
+  return items.isEmpty() ? nullptr : items.first();
+}
+
+QList<QQuickItem*> StartedProgram::itemsNamed(const QString& name) const {
+  QList<QQuickItem*> found;
+  QList<QQuickItem*> todo{window->contentItem()};
+  while (!todo.isEmpty()) {
+    QQuickItem* item = todo.takeFirst();
+    if (item->objectName() == name) found.append(item);
+    const QList<QQuickItem*> children = item->childItems();
+    for (qsizetype i = children.size() - 1; i >= 0; --i) todo.prepend(children[i]);
+  }
+  return found;
 }
 
 QVariant StartedProgram::eval(QObject* object, const QString& expression) const {

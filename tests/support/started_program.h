@@ -51,6 +51,9 @@ class StartedProgram {
   ambrel::AmbrelContext& context() const;
   // The object named `name` anywhere under the root (items, popups, menus).
   QObject* find(const QString& name) const;
+  // Every item named `name` in the window, in the order of the item tree.
+  // Repeaters' delegates are found here even though no object owns them.
+  QList<QQuickItem*> itemsNamed(const QString& name) const;
   // A QML expression evaluated on `object`, e.g. "Accessible.name".
   QVariant eval(QObject* object, const QString& expression) const;
   // Waits until every settings write started so far is on disk.

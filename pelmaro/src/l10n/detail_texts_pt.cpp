@@ -8,13 +8,13 @@ namespace {
 // clang-format off
 const QHash<QString, QString> kTypeNames{
     {QStringLiteral("wifi"), QStringLiteral("Rede Wi-Fi")},
-    {QStringLiteral("contact"), QStringLiteral("Contacto")},
+    {QStringLiteral("contact"), QStringLiteral("Contato")},
     {QStringLiteral("event"), QStringLiteral("Evento de calendário")},
     {QStringLiteral("geo"), QStringLiteral("Localização")},
     {QStringLiteral("sms"), QStringLiteral("SMS")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
     {QStringLiteral("phone"), QStringLiteral("Número de telefone")},
-    {QStringLiteral("otp"), QStringLiteral("Palavra-passe de uso único")},
+    {QStringLiteral("otp"), QStringLiteral("Senha de uso único")},
     {QStringLiteral("otp-migration"), QStringLiteral("Exportação do autenticador")},
     {QStringLiteral("payment-epc"), QStringLiteral("Transferência SEPA")},
     {QStringLiteral("payment-swiss"), QStringLiteral("Fatura QR suíça")},
@@ -25,11 +25,11 @@ const QHash<QString, QString> kTypeNames{
 const QHash<QString, QString> kFieldLabels{
     {QStringLiteral("ssid"), QStringLiteral("Nome da rede")},
     {QStringLiteral("security"), QStringLiteral("Segurança")},
-    {QStringLiteral("password"), QStringLiteral("Palavra-passe")},
+    {QStringLiteral("password"), QStringLiteral("Senha")},
     {QStringLiteral("hidden"), QStringLiteral("Rede oculta")},
     {QStringLiteral("eapMethod"), QStringLiteral("Método EAP")},
     {QStringLiteral("identity"), QStringLiteral("Identidade")},
-    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identidade anónima")},
+    {QStringLiteral("anonymousIdentity"), QStringLiteral("Identidade anônima")},
     {QStringLiteral("phase2Method"), QStringLiteral("Método da fase 2")},
     {QStringLiteral("name"), QStringLiteral("Nome")},
     {QStringLiteral("organisation"), QStringLiteral("Organização")},
@@ -37,7 +37,7 @@ const QHash<QString, QString> kFieldLabels{
     {QStringLiteral("phone"), QStringLiteral("Telefone")},
     {QStringLiteral("email"), QStringLiteral("E-mail")},
     {QStringLiteral("address"), QStringLiteral("Endereço")},
-    {QStringLiteral("url"), QStringLiteral("Endereço web")},
+    {QStringLiteral("url"), QStringLiteral("Endereço da web")},
     {QStringLiteral("birthday"), QStringLiteral("Aniversário")},
     {QStringLiteral("note"), QStringLiteral("Nota")},
     {QStringLiteral("summary"), QStringLiteral("Evento")},
@@ -67,11 +67,11 @@ const QHash<QString, QString> kFieldLabels{
     {QStringLiteral("batchCount"), QStringLiteral("Total de partes")},
     {QStringLiteral("bic"), QStringLiteral("BIC")},
     {QStringLiteral("iban"), QStringLiteral("IBAN")},
-    {QStringLiteral("amount"), QStringLiteral("Montante")},
+    {QStringLiteral("amount"), QStringLiteral("Valor")},
     {QStringLiteral("currency"), QStringLiteral("Moeda")},
     {QStringLiteral("purpose"), QStringLiteral("Código de finalidade")},
     {QStringLiteral("reference"), QStringLiteral("Referência")},
-    {QStringLiteral("text"), QStringLiteral("Descritivo")},
+    {QStringLiteral("text"), QStringLiteral("Descrição do pagamento")},
     {QStringLiteral("information"), QStringLiteral("Informação")},
     {QStringLiteral("creditorName"), QStringLiteral("Beneficiário")},
     {QStringLiteral("creditorAddress"), QStringLiteral("Endereço do beneficiário")},
@@ -79,7 +79,7 @@ const QHash<QString, QString> kFieldLabels{
     {QStringLiteral("debtorAddress"), QStringLiteral("Endereço do pagador")},
     {QStringLiteral("referenceType"), QStringLiteral("Tipo de referência")},
     {QStringLiteral("message"), QStringLiteral("Mensagem")},
-    {QStringLiteral("billingInformation"), QStringLiteral("Informações de faturação")},
+    {QStringLiteral("billingInformation"), QStringLiteral("Informações de faturamento")},
     {QStringLiteral("alternativeProcedure"), QStringLiteral("Procedimento alternativo")},
 };
 
@@ -94,11 +94,11 @@ class DetailTextsPt final : public DetailTexts {
   QString confirmOpenTitle() const override { return QStringLiteral("Abrir este endereço?"); }
   QString confirmOpen() const override { return QStringLiteral("Abrir"); }
   QString cancel() const override { return QStringLiteral("Cancelar"); }
-  QString warnPlainHttp() const override { return QStringLiteral("Este link não está cifrado (http): outras pessoas na rede podem ler e alterar o que é enviado."); }
+  QString warnPlainHttp() const override { return QStringLiteral("Este link não é criptografado (http): outras pessoas na rede podem ler e alterar o que é enviado."); }
   QString warnIpHost() const override { return QStringLiteral("O endereço indica um endereço IP numérico, não o nome de um site."); }
-  QString warnLongAddress() const override { return QStringLiteral("O endereço é mais longo do que esta janela: leia-o até ao fim antes de o abrir."); }
-  QString warnUserInfo(const QString& host) const override { return QStringLiteral("A parte antes de «@» não é o site: este link abre %1.").arg(host); }
-  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("O nome do site mistura alfabetos; a sua forma simples é %1.").arg(asciiHost); }
+  QString warnLongAddress() const override { return QStringLiteral("O endereço é mais longo do que esta janela: leia-o até o fim antes de abrir."); }
+  QString warnUserInfo(const QString& host) const override { return QStringLiteral("A parte antes de “@” não é o site: este link abre %1.").arg(host); }
+  QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("O nome do site mistura alfabetos; sua forma simples é %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -26,6 +26,7 @@ Item {
     required property string failureText
 
     signal copyRequested(string text)
+    signal detailsRequested()
     signal removeRequested(string path)
 
     readonly property AppStrings texts: HomeScreen.texts
@@ -55,13 +56,18 @@ Item {
     Accessible.focusable: true
     Accessible.focused: activeFocus
     Accessible.selected: ListView.isCurrentItem
-    // Pressing a read row copies its text, as Enter does.
-    Accessible.onPressAction: if (row.read) row.copyRequested(row.text)
+    // Pressing a row opens its details, as Enter and a click do.
+    Accessible.onPressAction: row.detailsRequested()
 
     Keys.onPressed: event => {
-        if (event.matches(StandardKey.Copy) || event.key === Qt.Key_Return
-                || event.key === Qt.Key_Enter) {
+        if (event.matches(StandardKey.Copy)) {
             if (row.read) row.copyRequested(row.text)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            row.detailsRequested()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape && HomeScreen.details.open) {
+            HomeScreen.details.close()
             event.accepted = true
         } else if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
             event.accepted = true
@@ -77,6 +83,16 @@ Item {
                 if (view.currentItem)
                     view.currentItem.forceActiveFocus()
             }
+        }
+    }
+
+    // Under the row's buttons, which take their own clicks.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            row.ListView.view.currentIndex = row.index
+            row.forceActiveFocus()
+            row.detailsRequested()
         }
     }
 

@@ -31,6 +31,19 @@ AmbrelShell {
                     Layout.fillHeight: true
                     onCopied: snackBar.show(HomeScreen.texts.copied)
                 }
+                Rectangle {
+                    visible: HomeScreen.details.open
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    color: AmbrelStyle.colors.outlineVariant
+                }
+                DetailPane {
+                    visible: HomeScreen.details.open
+                    Layout.preferredWidth: Math.round(360 * AmbrelStyle.textScale)
+                    Layout.fillHeight: true
+                    onClosed: results.takeFocus()
+                    onCopied: snackBar.show(HomeScreen.texts.copied)
+                }
             }
 
             // Image files dropped anywhere on the screen join the list.

@@ -80,6 +80,11 @@ Item {
             // One stop in the tab order; the arrow keys move between rows.
             activeFocusOnTab: count > 0
             keyNavigationEnabled: true
+            // An open pane follows the row the arrows move to.
+            onCurrentIndexChanged: {
+                if (HomeScreen.details.open && currentIndex >= 0)
+                    HomeScreen.details.show(HomeScreen.files.pathAt(currentIndex))
+            }
             Accessible.role: Accessible.List
             Accessible.name: filesLine.text
             Accessible.ignored: !visible
@@ -90,6 +95,7 @@ Item {
                     if (HomeScreen.copy(text)) area.copied()
                 }
                 onRemoveRequested: path => HomeScreen.removeFile(path)
+                onDetailsRequested: HomeScreen.details.show(path)
             }
         }
     }

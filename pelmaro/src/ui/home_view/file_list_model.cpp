@@ -78,6 +78,14 @@ FileListModel::FileListModel(QrsController& controller,
   });
 }
 
+QString FileListModel::pathAt(int row) const {
+  return row >= 0 && row < rowCount() ? shown_.files().at(row) : QString();
+}
+
+QString FileListModel::failureTextOf(const AppStrings& texts, const QString& error) {
+  return failureText(texts, resultFailureOf(error));
+}
+
 QString FileListModel::fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 int FileListModel::rowCount(const QModelIndex& parent) const {

@@ -45,9 +45,13 @@ class FileListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
   int count() const { return rowCount(); }
+  // The path of row `row`; empty outside the list.
+  Q_INVOKABLE QString pathAt(int row) const;
 
   // The last component of a path, by the platform's rules.
   static QString fileNameOf(const QString& path);
+  // What a row says for a scan error such as "noqr", in `texts`' language.
+  static QString failureTextOf(const AppStrings& texts, const QString& error);
 
  Q_SIGNALS:
   void countChanged();

@@ -11,18 +11,21 @@
 #include "app/native_services.h"
 #include "di/qrs_controller.h"
 #include "l10n/app_strings_provider.h"
+#include "l10n/detail_texts_provider.h"
 #include "state/provider_container.h"
 #include "ui/home_view/file_list_model.h"
 
 namespace pelmaro {
 
 HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
+                       const ambrel::TextSet<const DetailTexts*>& detailTexts,
                        ambrel::FileOpenDialogService* dialog, QObject* parent)
     : QObject(parent),
       controller_(controller),
       texts_(texts),
       dialog_(dialog),
       files_(new FileListModel(controller, texts, this)),
+      details_(new DetailsPane(controller, detailTexts, texts, this)),
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
@@ -48,6 +51,7 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
   if (!context) qFatal("the home screen needs the app's context; start it through the bootstrap");
   auto& container = context->container();
   return new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
+                        container.read(detailTextsProvider),
                         ambrel::nativeService<ambrel::FileOpenDialogService>(*engine));
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/text_set.h"
 #include "l10n/app_strings.h"
+#include "ui/home_view/details_pane.h"
 #include "ui/home_view/file_list_model.h"
 
 class QQmlEngine;
@@ -29,6 +30,8 @@ class HomeScreen : public QObject {
   QML_UNCREATABLE("one per engine, made from the app's provider container")
 
   Q_PROPERTY(pelmaro::FileListModel* files READ files CONSTANT)
+  // The pane that shows one file's codes as typed fields.
+  Q_PROPERTY(pelmaro::DetailsPane* details READ details CONSTANT)
   // The texts of the interface language in force; a new object when it changes.
   Q_PROPERTY(pelmaro::AppStrings* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -38,12 +41,14 @@ class HomeScreen : public QObject {
 
  public:
   HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
+             const ambrel::TextSet<const DetailTexts*>& detailTexts,
              ambrel::FileOpenDialogService* dialog, QObject* parent = nullptr);
   ~HomeScreen() override;
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
 
   FileListModel* files() const { return files_; }
+  DetailsPane* details() const { return details_; }
   AppStrings* texts() const;
   bool busy() const;
   int fileCount() const;
@@ -74,6 +79,7 @@ class HomeScreen : public QObject {
   const ambrel::TextSet<const AppStrings*>& texts_;
   QPointer<ambrel::FileOpenDialogService> dialog_;
   FileListModel* files_;
+  DetailsPane* details_;
   bool busy_ = false;
   double progress_ = -1;
 };

@@ -1,0 +1,121 @@
+#include "ui/home_view/details_pane.h"
+
+#include <QTextStream>
+
+#include "app/open_url.h"
+#include "di/qrs_controller.h"
+#include "logic/details/iban.h"
+#include "ui/home_view/file_list_model.h"
+
+namespace pelmaro {
+
+DetailFieldsModel::DetailFieldsModel(const ambrel::TextSet<const DetailTexts*>& texts,
+                                     QObject* parent)
+    : QAbstractListModel(parent), texts_(texts) {
+  connect(&texts, &ambrel::TextSetSignals::changed, this, [this] {
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1), {LabelRole});
+  });
+}
+
+void DetailFieldsModel::setFields(QList<PayloadField> fields) {
+  if (fields == fields_) return;
+  const bool countChanges = fields.size() != fields_.size();
+  beginResetModel();
+  fields_ = std::move(fields);
+  endResetModel();
+  if (countChanges) Q_EMIT countChanged();
+}
+
+int DetailFieldsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(fields_.size());
+}
+
+QVariant DetailFieldsModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+    return {};
+  }
+  const PayloadField& field = fields_.at(index.row());
+  switch (role) {
+    case KeyRole:
+      return field.key;
+    case LabelRole:
+    case Qt::DisplayRole:
+      return texts_.value()->fieldLabel(field.key);
+    case ValueRole:
+      return field.value;
+    case ShownValueRole:
+      return field.key == QLatin1String("iban") ? groupedByFour(field.value) : field.value;
+    case SecretRole:
+      return field.secret;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> DetailFieldsModel::roleNames() const {
+  return {{KeyRole, "key"},
+          {LabelRole, "label"},
+          {ValueRole, "value"},
+          {ShownValueRole, "shownValue"},
+          {SecretRole, "secret"}};
+}
+
+DetailsPane::DetailsPane(QrsController& controller,
+                         const ambrel::TextSet<const DetailTexts*>& texts,
+                         const ambrel::TextSet<const AppStrings*>& appTexts, QObject* parent)
+    : QObject(parent),
+      controller_(&controller),
+      texts_(texts),
+      appTexts_(appTexts),
+      fields_(new DetailFieldsModel(texts, this)) {
+  connect(&controller, &QrsController::stateChanged, this, &DetailsPane::refresh);
+  connect(&texts, &ambrel::TextSetSignals::changed, this, &DetailsPane::textsChanged);
+  connect(&appTexts, &ambrel::TextSetSignals::changed, this, &DetailsPane::refresh);
+}
+
+QString DetailsPane::fileName() const { return FileListModel::fileNameOf(path_); }
+
+// The sets are constant and shared; QML only reads them, but its property
+// system deals in non-const objects.
+DetailTexts* DetailsPane::texts() const { return const_cast<DetailTexts*>(texts_.value()); }
+
+void DetailsPane::show(const QString& path) {
+  path_ = path;
+  refresh();
+}
+
+void DetailsPane::close() {
+  if (path_.isEmpty()) return;
+  path_.clear();
+  refresh();
+}
+
+bool DetailsPane::openLink() const {
+  if (!link_.openable) return false;
+  if (const auto failure = ambrel::openUrl(link_.address)) {
+    QTextStream(stderr) << *failure << '\n';
+    return false;
+  }
+  return true;
+}
+
+void DetailsPane::refresh() {
+  const QrsState& state = controller_->state();
+  if (!path_.isEmpty() && !state.files().contains(path_)) path_.clear();
+  const ScanOutcome* outcome = path_.isEmpty() ? nullptr : state.outcomes().find(path_);
+  const bool read = outcome != nullptr && outcome->isSuccess();
+  const QString text = read ? *outcome->text() : QString();
+  const PayloadDetails details =
+      read ? payloadDetailsOf(text) : PayloadDetails{QString(), QList<PayloadField>()};
+  read_ = read;
+  text_ = text;
+  failureText_ = outcome != nullptr && outcome->error()
+                     ? FileListModel::failureTextOf(*appTexts_.value(), *outcome->error())
+                     : QString();
+  type_ = details.type;
+  link_ = read ? reviewLink(text) : LinkReview();
+  fields_->setFields(details.fields);
+  Q_EMIT changed();
+}
+
+}  // namespace pelmaro

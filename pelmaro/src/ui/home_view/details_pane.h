@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "app/text_set.h"
+#include "l10n/app_strings.h"
+#include "l10n/detail_texts.h"
+#include "logic/details/link_review.h"
+#include "logic/details/payload_details.h"
+
+namespace pelmaro {
+
+class QrsController;
+
+// The fields of what a code holds, labelled in the interface language.
+class DetailFieldsModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the details pane")
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Roles {
+    KeyRole = Qt::UserRole + 1,
+    LabelRole,       // the field's name in the interface language
+    ValueRole,       // the value as read, which Copy puts on the clipboard
+    ShownValueRole,  // the value as shown: an IBAN in groups of four
+    SecretRole,      // hidden until the user shows it
+  };
+
+  DetailFieldsModel(const ambrel::TextSet<const DetailTexts*>& texts, QObject* parent = nullptr);
+
+  void setFields(QList<PayloadField> fields);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+  int count() const { return rowCount(); }
+
+ Q_SIGNALS:
+  void countChanged();
+
+ private:
+  const ambrel::TextSet<const DetailTexts*>& texts_;
+  QList<PayloadField> fields_;
+};
+
+// The pane beside the results: one listed file, what was read from it as
+// typed fields, or why nothing was. It follows the list: a new outcome for the
+// file shows at once, and the pane closes when the file leaves the list.
+class DetailsPane : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by HomeScreen")
+  Q_PROPERTY(bool open READ open NOTIFY changed)
+  Q_PROPERTY(QString path READ path NOTIFY changed)
+  Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
+  Q_PROPERTY(bool read READ read NOTIFY changed)
+  Q_PROPERTY(QString text READ text NOTIFY changed)
+  // Why nothing was read, in the interface language; empty when read or not
+  // scanned yet.
+  Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
+  // "wifi", "contact", ... as the payload readers name them; empty unless read.
+  Q_PROPERTY(QString type READ type NOTIFY changed)
+  Q_PROPERTY(pelmaro::LinkReview link READ link NOTIFY changed)
+  Q_PROPERTY(pelmaro::DetailFieldsModel* fields READ fields CONSTANT)
+  Q_PROPERTY(pelmaro::DetailTexts* texts READ texts NOTIFY textsChanged)
+
+ public:
+  DetailsPane(QrsController& controller, const ambrel::TextSet<const DetailTexts*>& texts,
+              const ambrel::TextSet<const AppStrings*>& appTexts, QObject* parent = nullptr);
+
+  bool open() const { return !path_.isEmpty(); }
+  const QString& path() const { return path_; }
+  QString fileName() const;
+  bool read() const { return read_; }
+  const QString& failureText() const { return failureText_; }
+  const QString& text() const { return text_; }
+  const QString& type() const { return type_; }
+  const LinkReview& link() const { return link_; }
+  DetailFieldsModel* fields() const { return fields_; }
+  DetailTexts* texts() const;
+
+  // Shows the listed file `path`; a path that is not listed closes the pane.
+  Q_INVOKABLE void show(const QString& path);
+  Q_INVOKABLE void close();
+  // Hands the reviewed address to the system's handler. The screen asks the
+  // user first; nothing that is not openable is ever handed over.
+  Q_INVOKABLE bool openLink() const;
+
+ Q_SIGNALS:
+  void changed();
+  void textsChanged();
+
+ private:
+  void refresh();
+
+  QPointer<QrsController> controller_;
+  const ambrel::TextSet<const DetailTexts*>& texts_;
+  const ambrel::TextSet<const AppStrings*>& appTexts_;
+  DetailFieldsModel* fields_;
+  QString path_;
+  QString text_;
+  QString failureText_;
+  bool read_ = false;
+  QString type_;
+  LinkReview link_;
+};
+
+}  // namespace pelmaro

@@ -1,0 +1,198 @@
+// The details pane: what a code holds as labelled fields, secrets hidden until
+// shown, Copy per field, and a confirmation that names every doubt before a
+// link is opened.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include "app/ambrel_context.h"
+#include "home_program.h"
+#include "ui/home_view/details_pane.h"
+
+namespace {
+
+using home_test::Program;
+
+// The QR code of `text`, written as a PNG the way a screenshot would hold it.
+QString writeQrImage(const QDir& folder, const QString& name, const QString& text) {
+  ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+  writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(4);
+  const ZXing::BitMatrix bits = writer.encode(text.toStdWString(), 0, 0);
+  QImage image(bits.width(), bits.height(), QImage::Format_Grayscale8);
+  for (int y = 0; y < bits.height(); ++y) {
+    for (int x = 0; x < bits.width(); ++x)
+      image.setPixel(x, y, bits.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
+  }
+  const QString path = folder.filePath(name);
+  image.scaled(image.size() * 6).save(path);
+  return path;
+}
+
+struct ShownField {
+  QString label;
+  QString value;
+};
+
+// The fields the pane shows, in order, as the user sees them.
+std::vector<ShownField> shownFields(Program& p) {
+  std::vector<ShownField> fields;
+  for (QQuickItem* field : p.itemsNamed("detailField")) {
+    if (!field->isVisible()) continue;
+    fields.push_back({field->property("label").toString(),
+                      field->findChild<QObject*>("fieldValue")
+                          ? field->findChild<QObject*>("fieldValue")->property("text").toString()
+                          : QString()});
+  }
+  return fields;
+}
+
+// The warnings the open dialog shows, in order.
+QStringList shownWarnings(Program& p) {
+  QStringList warnings;
+  for (QQuickItem* line : p.itemsNamed("linkWarning")) {
+    if (line->property("shown").toBool()) warnings.append(line->property("text").toString());
+  }
+  return warnings;
+}
+
+class HomeDetails : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program.result.started) << program.result.error.toStdString();
+    program.show();
+  }
+  // Lists and scans the codes of `texts`, one image each.
+  QStringList scan(const QStringList& texts) {
+    QStringList paths;
+    for (int i = 0; i < texts.size(); ++i) {
+      paths.append(
+          writeQrImage(QDir(images.path()), QStringLiteral("code-%1.png").arg(i), texts[i]));
+    }
+    program.dialog->answers = {paths};
+    program.click("addButton");
+    program.click("scanButton");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program.home().busy(); }, 20000));
+    Program::settle();
+    return paths;
+  }
+  pelmaro::DetailsPane& pane() { return *program.home().details(); }
+
+  QTemporaryDir data;
+  QTemporaryDir images;
+  Program program{data.path()};
+};
+
+TEST_F(HomeDetails, ShowsTheFieldsHidesSecretsAndCopiesTheValueAsRead) {
+  const QStringList paths =
+      scan({QStringLiteral("WIFI:T:WPA;S:Home Net;P:p4ss\\;w0rd;;"),
+            QStringLiteral("BCD\n002\n1\nSCT\n\nRed Cross\n"
+                           "DE89370400440532013000\nEUR12.50\n\n\nDonation")});
+  // A click on the row opens the pane.
+  QQuickItem* row = program.row("resultList", 0);
+  ASSERT_NE(row, nullptr);
+  QTest::mouseClick(program.window.get(), Qt::LeftButton, {},
+                    row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+  Program::settle();
+  ASSERT_TRUE(program.find("detailPane")->property("visible").toBool());
+  EXPECT_EQ(program.find("detailType")->property("text").toString(), "Wi-Fi network");
+  std::vector<ShownField> fields = shownFields(program);
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_EQ(fields[0].label, "Network name");
+  EXPECT_EQ(fields[0].value, "Home Net");
+  EXPECT_EQ(fields[2].label, "Password");
+  EXPECT_EQ(fields[2].value, QString(8, QChar(0x2022)));  // hidden until shown
+  // Only the secret has the button that shows it.
+  QList<QQuickItem*> reveal = program.itemsNamed("fieldReveal");
+  reveal.removeIf([](QQuickItem* button) { return !button->isVisible(); });
+  ASSERT_EQ(reveal.size(), 1);
+  QMetaObject::invokeMethod(reveal.first(), "clicked");
+  EXPECT_EQ(shownFields(program)[2].value, "p4ss;w0rd");
+
+  // The IBAN reads in groups of four and copies as one word.
+  pane().show(paths[1]);
+  Program::settle();
+  EXPECT_EQ(program.find("detailType")->property("text").toString(), "SEPA credit transfer");
+  fields = shownFields(program);
+  const auto iban = std::find_if(fields.begin(), fields.end(),
+                                 [](const ShownField& f) { return f.label == "IBAN"; });
+  ASSERT_NE(iban, fields.end());
+  EXPECT_EQ(iban->value, "DE89 3704 0044 0532 0130 00");
+  QObject* ibanCopy = nullptr;
+  for (QQuickItem* field : program.itemsNamed("detailField")) {
+    if (field->property("key").toString() == "iban")
+      ibanCopy = field->findChild<QObject*>("fieldCopy");
+  }
+  ASSERT_NE(ibanCopy, nullptr);
+  QMetaObject::invokeMethod(ibanCopy, "clicked");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "DE89370400440532013000");
+
+  // Labels follow the interface language.
+  program.context().selectLocale(4);  // Deutsch
+  Program::settle();
+  EXPECT_EQ(shownFields(program)[0].label,
+            pelmaro::detailTextsFor(ambrel::AmbrelLocale::de).fieldLabel("name"));
+  EXPECT_NE(program.find("detailType")->property("text").toString(), "SEPA credit transfer");
+
+  // Escape closes it and the file list keeps its place.
+  qobject_cast<QQuickItem*>(program.find("detailClose"))->forceActiveFocus();
+  QTest::keyClick(program.window.get(), Qt::Key_Escape);
+  Program::settle();
+  EXPECT_FALSE(program.find("detailPane")->property("visible").toBool());
+}
+
+TEST_F(HomeDetails, AsksBeforeOpeningAndNamesEveryDoubt) {
+  const auto& en = pelmaro::detailTextsFor(ambrel::AmbrelLocale::en);
+  const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('a'));
+  struct Case {
+    QString link;
+    QString host;
+    QStringList warnings;
+  } cases[] = {
+      {"https://example.com/safe", "example.com", {}},
+      {"http://bank.example@192.168.0.1/login",
+       "192.168.0.1",
+       {en.warnPlainHttp(), en.warnUserInfo("192.168.0.1"), en.warnIpHost()}},
+      {QString::fromUtf8("https://\xd0\xb0pple.com/"),
+       "xn--pple-43d.com",
+       {en.warnMixedScripts("xn--pple-43d.com")}},
+      {"https://example.com" + longPath, "example.com", {en.warnLongAddress()}},
+  };
+  QStringList links;
+  for (const Case& c : cases) links.append(c.link);
+  const QStringList paths = scan(links);
+  for (int i = 0; i < paths.size(); ++i) {
+    SCOPED_TRACE(cases[i].link.toStdString());
+    pane().show(paths[i]);
+    Program::settle();
+    program.click("detailOpen");
+    QObject* dialog = program.find("linkConfirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    EXPECT_EQ(program.find("linkHost")->property("text").toString(), cases[i].host);
+    EXPECT_EQ(shownWarnings(program), cases[i].warnings);
+    // Cancel has the focus: Enter alone opens nothing.
+    EXPECT_EQ(program.window->activeFocusItem(), program.find("linkCancel"));
+    program.click("linkCancel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+  }
+}
+
+TEST_F(HomeDetails, OffersNoOpenForWhatIsNotAWebMailOrPhoneLink) {
+  const QStringList paths =
+      scan({QStringLiteral("file:///etc/passwd"), QStringLiteral("just text")});
+  for (const QString& path : paths) {
+    pane().show(path);
+    Program::settle();
+    EXPECT_FALSE(program.find("detailOpen")->property("visible").toBool());
+  }
+}
+
+}  // namespace
