@@ -4,7 +4,8 @@
 The program runs as a user would start it, on a virtual X display, with its
 settings in a fresh folder that lists three images. Everything the test learns
 and does goes through AT-SPI, as a screen reader's would: it reads the tree,
-presses the scan button and a copy button by their accessible actions, reads
+presses the scan button, a copy button and a row (which opens its details)
+by their accessible actions, reads
 the rows' texts and kinds, and listens for the announcement. Only the
 clipboard is read directly, to see that the copy really happened.
 
@@ -352,13 +353,25 @@ def drive(args, processes, workdir):
     expect(len(alerts) == 1 and ui.has_state(alerts[0], pyatspi.STATE_SHOWING),
            "the announcement is not in the tree while it shows", problems)
 
-    # The row's own action copies too, and the same message is announced
-    # again, not swallowed because it is still showing.
-    ui.announcements.clear()
+    # The row's own action opens its details: the fields are read out, the
+    # password only by its label until it is shown.
     ui.press(ui.find("list item", "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;")[0])
+    ui.wait_for("the details", lambda: ui.find("heading", "wifi.png"))
+    nodes = ui.nodes()
+    expect([n for n in nodes if n.name == "Network name: Home"],
+           "details: the network name is not read out", problems)
+    expect(not [n for n in nodes if "secret" in (n.name or "") and n.getRoleName() != "list item"],
+           "details: the hidden password is read out", problems)
+    check_visible_only(ui, nodes, "with the details open", problems)
+
+    # A field's copy button copies the value as read, and the same message is
+    # announced again, not swallowed because it is still showing.
+    ui.announcements.clear()
+    ui.press(ui.find("push button", "Copy: Password")[0])
     ui.wait_for("the second announcement", lambda: "Copied" in ui.announcements)
-    ui.wait_for("the Wi-Fi text on the clipboard",
-                lambda: clipboard(display) == "WIFI:S:Home;T:WPA;P:secret;;")
+    ui.wait_for("the password on the clipboard", lambda: clipboard(display) == "secret")
+    ui.press(ui.find("push button", "Close details")[0])
+    ui.wait_for("the details to close", lambda: not ui.find("heading", "wifi.png"))
 
     # Clearing the list leaves the empty states, and nothing of the rows.
     ui.press(ui.find("push button", "Clear list")[0])

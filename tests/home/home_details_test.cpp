@@ -103,6 +103,8 @@ TEST_F(HomeDetails, ShowsTheFieldsHidesSecretsAndCopiesTheValueAsRead) {
   Program::settle();
   ASSERT_TRUE(program.find("detailPane")->property("visible").toBool());
   EXPECT_EQ(program.find("detailType")->property("text").toString(), "Wi-Fi network");
+  // The text as read holds the password too, so it is not shown whole.
+  EXPECT_FALSE(program.find("detailText")->property("visible").toBool());
   std::vector<ShownField> fields = shownFields(program);
   ASSERT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields[0].label, "Network name");
@@ -120,6 +122,7 @@ TEST_F(HomeDetails, ShowsTheFieldsHidesSecretsAndCopiesTheValueAsRead) {
   pane().show(paths[1]);
   Program::settle();
   EXPECT_EQ(program.find("detailType")->property("text").toString(), "SEPA credit transfer");
+  EXPECT_TRUE(program.find("detailText")->property("visible").toBool());
   fields = shownFields(program);
   const auto iban = std::find_if(fields.begin(), fields.end(),
                                  [](const ShownField& f) { return f.label == "IBAN"; });

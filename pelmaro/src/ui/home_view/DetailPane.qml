@@ -75,6 +75,15 @@ FocusScope {
             Layout.fillHeight: true
             contentWidth: availableWidth
             clip: true
+            Accessible.ignored: !visible
+            // A closed pane's bars must not reach a screen reader.
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: !visible
+            }
+            ScrollBar.horizontal: ScrollBar {
+                policy: ScrollBar.AlwaysOff
+                Accessible.ignored: true
+            }
 
             ColumnLayout {
                 width: parent.width
@@ -106,7 +115,7 @@ FocusScope {
                 // The whole text as read, to select any part of it.
                 TextEdit {
                     objectName: "detailText"
-                    visible: pane.details.read
+                    visible: pane.details.read && !pane.details.hasSecrets
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16

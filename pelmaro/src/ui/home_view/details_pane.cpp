@@ -1,6 +1,7 @@
 #include "ui/home_view/details_pane.h"
 
 #include <QTextStream>
+#include <algorithm>
 
 #include "app/open_url.h"
 #include "di/qrs_controller.h"
@@ -113,6 +114,8 @@ void DetailsPane::refresh() {
                      ? FileListModel::failureTextOf(*appTexts_.value(), *outcome->error())
                      : QString();
   type_ = details.type;
+  hasSecrets_ = std::any_of(details.fields.begin(), details.fields.end(),
+                            [](const PayloadField& field) { return field.secret; });
   link_ = read ? reviewLink(text) : LinkReview();
   fields_->setFields(details.fields);
   Q_EMIT changed();

@@ -65,6 +65,9 @@ class DetailsPane : public QObject {
   Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
   // "wifi", "contact", ... as the payload readers name them; empty unless read.
   Q_PROPERTY(QString type READ type NOTIFY changed)
+  // Some field is a password or key: the text as read, which holds it too, is
+  // then not shown whole.
+  Q_PROPERTY(bool hasSecrets READ hasSecrets NOTIFY changed)
   Q_PROPERTY(pelmaro::LinkReview link READ link NOTIFY changed)
   Q_PROPERTY(pelmaro::DetailFieldsModel* fields READ fields CONSTANT)
   Q_PROPERTY(pelmaro::DetailTexts* texts READ texts NOTIFY textsChanged)
@@ -80,6 +83,7 @@ class DetailsPane : public QObject {
   const QString& failureText() const { return failureText_; }
   const QString& text() const { return text_; }
   const QString& type() const { return type_; }
+  bool hasSecrets() const { return hasSecrets_; }
   const LinkReview& link() const { return link_; }
   DetailFieldsModel* fields() const { return fields_; }
   DetailTexts* texts() const;
@@ -107,6 +111,7 @@ class DetailsPane : public QObject {
   QString failureText_;
   bool read_ = false;
   QString type_;
+  bool hasSecrets_ = false;
   LinkReview link_;
 };
 
