@@ -35,6 +35,12 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString copyText READ copyText CONSTANT)
   Q_PROPERTY(QString copied READ copied CONSTANT)
   Q_PROPERTY(QString listNotSaved READ listNotSaved CONSTANT)
+  Q_PROPERTY(QString copyAll READ copyAll CONSTANT)
+  Q_PROPERTY(QString saveResults READ saveResults CONSTANT)
+  Q_PROPERTY(QString csvFiles READ csvFiles CONSTANT)
+  Q_PROPERTY(QString jsonFiles READ jsonFiles CONSTANT)
+  Q_PROPERTY(QString resultsSaved READ resultsSaved CONSTANT)
+  Q_PROPERTY(QString resultsNotSaved READ resultsNotSaved CONSTANT)
 
  public:
   ~AppStrings() override = default;
@@ -63,6 +69,16 @@ class AppStrings : public QObject {
   virtual QString copied() const = 0;
   // Shown once when storing the list of files failed; the list stays as it is.
   virtual QString listNotSaved() const = 0;
+  // Copies every code of every read file, one line each.
+  virtual QString copyAll() const = 0;
+  // Saves the results to a CSV or JSON file through the save dialog.
+  virtual QString saveResults() const = 0;
+  virtual QString csvFiles() const = 0;   // the save dialog's CSV file type
+  virtual QString jsonFiles() const = 0;  // the save dialog's JSON file type
+  virtual QString resultsSaved() const = 0;
+  virtual QString resultsNotSaved() const = 0;
+  // How many codes one image holds, for a row that has more than one.
+  Q_INVOKABLE virtual QString codeCount(int codes) const = 0;
 
  protected:
   AppStrings() = default;

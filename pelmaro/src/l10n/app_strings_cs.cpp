@@ -42,6 +42,16 @@ class AppStringsCs final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Kopírovat dekódovaný text"); }
   QString copied() const override { return QStringLiteral("Zkopírováno"); }
   QString listNotSaved() const override { return QStringLiteral("Seznam obrázků se nepodařilo uložit"); }
+  QString copyAll() const override { return QStringLiteral("Copy all"); }
+  QString saveResults() const override { return QStringLiteral("Save results…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV files"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
+  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
+  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString codeCount(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 code");
+    return plural::digits(n) + QStringLiteral(" codes");
+  }
 };
 // clang-format on
 

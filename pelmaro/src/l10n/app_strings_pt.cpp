@@ -36,6 +36,16 @@ class AppStringsPt final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
   QString listNotSaved() const override { return QStringLiteral("Não foi possível salvar a lista de imagens"); }
+  QString copyAll() const override { return QStringLiteral("Copy all"); }
+  QString saveResults() const override { return QStringLiteral("Save results…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV files"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
+  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
+  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString codeCount(int n) const override {
+    if (plural::isOne(n)) return QStringLiteral("1 code");
+    return plural::digits(n) + QStringLiteral(" codes");
+  }
 };
 // clang-format on
 
