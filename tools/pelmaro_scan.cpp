@@ -50,44 +50,22 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 once every file has an outcome, 2 on a usage error.\n";
 
-QString escaped(const QString& s) {
-  QString out;
-  out.reserve(s.size());
-  for (QChar c : s) {
-    switch (c.unicode()) {
-      case '\\':
-        out += QLatin1String("\\\\");
-        break;
-      case '\t':
-        out += QLatin1String("\\t");
-        break;
-      case '\n':
-        out += QLatin1String("\\n");
-        break;
-      case '\r':
-        out += QLatin1String("\\r");
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // The path goes out as the system's own bytes, so a name that is not UTF-8
 // can be passed on to another program as it came in.
 void printLines(const QList<pelmaro::ScanOutcome>& outcomes) {
   for (const auto& o : outcomes) {
-    const QByteArray path = ambrel::nativePath(escaped(o.path())) + '\t';
+    const QByteArray path = ambrel::nativePath(pelmaro::escapedText(o.path())) + '\t';
     QByteArray lines;
     const auto line = [&](const QString& rest) { lines += path + rest.toUtf8() + '\n'; };
     if (!o.isSuccess()) {
-      line(escaped(*o.error()) + QLatin1Char('\t'));
+      line(pelmaro::escapedText(*o.error()) + QLatin1Char('\t'));
     } else if (o.codes().isEmpty()) {
-      line(pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text()));
+      line(pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') +
+           pelmaro::escapedText(*o.text()));
     } else {
       for (const auto& code : o.codes()) {
-        line(pelmaro::qrContentKindName(code.kind()) + QLatin1Char('\t') + escaped(code.text()));
+        line(pelmaro::qrContentKindName(code.kind()) + QLatin1Char('\t') +
+             pelmaro::escapedText(code.text()));
       }
     }
     std::fwrite(lines.constData(), 1, static_cast<std::size_t>(lines.size()), stdout);

@@ -53,6 +53,16 @@ TEST(ResultsCsv, OneRowPerCodeOrPerFailedFile) {
   EXPECT_EQ(resultsCsv({}), "\xEF\xBB\xBFpath,code,kind,text,error\r\n");
 }
 
+TEST(ResultsLines, OneEscapedLinePerCodeOfEveryReadFile) {
+  QList<ScanOutcome> outcomes = batch();
+  outcomes.append(ScanOutcome::success("/b/note.png", "two\tparts\nand \\", QrContentKind::text));
+  EXPECT_EQ(resultsLines(outcomes),
+            "sheet.png\twifi\tWIFI:S:Home;T:WPA;P:secret;;\n"
+            "sheet.png\turl\thttps://x.test\n"
+            "note.png\ttext\ttwo\\tparts\\nand \\\\\n");
+  EXPECT_EQ(resultsLines({}), "");
+}
+
 TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
   QJsonParseError error;
   const QJsonArray all = QJsonDocument::fromJson(resultsJson(batch()), &error).array();

@@ -1,5 +1,7 @@
 #include "logic/operations/results_export.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -126,6 +128,48 @@ QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
     }
   }
   return csv;
+}
+
+QString escapedText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case '\\':
+        out += QLatin1String("\\\\");
+        break;
+      case '\t':
+        out += QLatin1String("\\t");
+        break;
+      case '\n':
+        out += QLatin1String("\\n");
+        break;
+      case '\r':
+        out += QLatin1String("\\r");
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+QString resultsLines(const QList<ScanOutcome>& outcomes) {
+  QString lines;
+  for (const ScanOutcome& outcome : outcomes) {
+    if (!outcome.isSuccess()) continue;
+    const QString name = escapedText(QFileInfo(outcome.path()).fileName());
+    const auto line = [&](QrContentKind kind, const QString& text) {
+      lines += name + QLatin1Char('\t') + qrContentKindName(kind) + QLatin1Char('\t') +
+               escapedText(text) + QLatin1Char('\n');
+    };
+    if (outcome.codes().isEmpty()) {
+      line(*outcome.kind(), *outcome.text());
+    } else {
+      for (const FoundCode& code : outcome.codes()) line(code.kind(), code.text());
+    }
+  }
+  return lines;
 }
 
 }  // namespace pelmaro

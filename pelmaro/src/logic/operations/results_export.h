@@ -23,6 +23,15 @@ QByteArray resultsJson(const QList<ScanOutcome>& outcomes);
 // its file, or a single row with the error for a file without one.
 QByteArray resultsCsv(const QList<ScanOutcome>& outcomes);
 
+// A text on one line: backslash, tab, line feed and carriage return written as
+// \\, \t, \n and \r, as the command-line tool and "Copy all" write them.
+QString escapedText(const QString& text);
+
+// What "Copy all" puts on the clipboard: a line per code of every read file,
+// its file name, kind and text separated by tabs, texts escaped as above.
+// Files without a code have no line.
+QString resultsLines(const QList<ScanOutcome>& outcomes);
+
 // One CSV field: quoted, its quotes doubled, when it holds a quote, a comma,
 // a CR or an LF; as it is otherwise.
 QByteArray csvField(const QString& value);
