@@ -72,50 +72,75 @@ struct LanguageForms {
   AmbrelLocale locale;
   CountText filesLine;
   CountText scanButton;
+  CountText codeCount;
 };
 
 const std::vector<LanguageForms>& allLanguageForms() {
   static const std::vector<LanguageForms> forms{
       {AmbrelLocale::en,
        {Rule::exactlyOne, {u"1 image"_s, u"%1 images"_s}},
-       {Rule::exactlyOne, {u"Decode 1 image"_s, u"Decode %1 images"_s}}},
+       {Rule::exactlyOne, {u"Decode 1 image"_s, u"Decode %1 images"_s}},
+       {Rule::exactlyOne, {u"1 code"_s, u"%1 codes"_s}}},
       {AmbrelLocale::ru,
        {Rule::oneFewMany, {u"Изображение: %1"_s, u"Изображения: %1"_s, u"Изображений: %1"_s}},
-       {Rule::none, {u"Распознать (%1)"_s}}},
-      {AmbrelLocale::id, {Rule::none, {u"%1 gambar"_s}}, {Rule::none, {u"Pindai %1 gambar"_s}}},
+       {Rule::none, {u"Распознать (%1)"_s}},
+       {Rule::oneFewMany, {u"%1 код"_s, u"%1 кода"_s, u"%1 кодов"_s}}},
+      {AmbrelLocale::id,
+       {Rule::none, {u"%1 gambar"_s}},
+       {Rule::none, {u"Pindai %1 gambar"_s}},
+       {Rule::none, {u"%1 kode"_s}}},
       {AmbrelLocale::cs,
        {Rule::oneFewMany, {u"Obrázek: %1"_s, u"Obrázky: %1"_s, u"Obrázků: %1"_s}},
-       {Rule::none, {u"Dekódovat (%1)"_s}}},
+       {Rule::none, {u"Dekódovat (%1)"_s}},
+       {Rule::oneFewMany, {u"%1 kód"_s, u"%1 kódy"_s, u"%1 kódů"_s}}},
       {AmbrelLocale::de,
        {Rule::exactlyOne, {u"1 Bild"_s, u"%1 Bilder"_s}},
-       {Rule::exactlyOne, {u"1 Bild dekodieren"_s, u"%1 Bilder dekodieren"_s}}},
+       {Rule::exactlyOne, {u"1 Bild dekodieren"_s, u"%1 Bilder dekodieren"_s}},
+       {Rule::exactlyOne, {u"1 Code"_s, u"%1 Codes"_s}}},
       {AmbrelLocale::es,
        {Rule::exactlyOne, {u"1 imagen"_s, u"%1 imágenes"_s}},
-       {Rule::exactlyOne, {u"Decodificar 1 imagen"_s, u"Decodificar %1 imágenes"_s}}},
+       {Rule::exactlyOne, {u"Decodificar 1 imagen"_s, u"Decodificar %1 imágenes"_s}},
+       {Rule::exactlyOne, {u"1 código"_s, u"%1 códigos"_s}}},
       {AmbrelLocale::fr,
        {Rule::atMostOne, {u"%1 image"_s, u"%1 images"_s}},
-       {Rule::atMostOne, {u"Décoder %1 image"_s, u"Décoder %1 images"_s}}},
+       {Rule::atMostOne, {u"Décoder %1 image"_s, u"Décoder %1 images"_s}},
+       {Rule::atMostOne, {u"%1 code"_s, u"%1 codes"_s}}},
       {AmbrelLocale::it,
        {Rule::exactlyOne, {u"1 immagine"_s, u"%1 immagini"_s}},
-       {Rule::exactlyOne, {u"Decodifica 1 immagine"_s, u"Decodifica %1 immagini"_s}}},
+       {Rule::exactlyOne, {u"Decodifica 1 immagine"_s, u"Decodifica %1 immagini"_s}},
+       {Rule::exactlyOne, {u"1 codice"_s, u"%1 codici"_s}}},
       {AmbrelLocale::nl,
        {Rule::exactlyOne, {u"1 afbeelding"_s, u"%1 afbeeldingen"_s}},
-       {Rule::exactlyOne, {u"1 afbeelding decoderen"_s, u"%1 afbeeldingen decoderen"_s}}},
+       {Rule::exactlyOne, {u"1 afbeelding decoderen"_s, u"%1 afbeeldingen decoderen"_s}},
+       {Rule::exactlyOne, {u"1 code"_s, u"%1 codes"_s}}},
       {AmbrelLocale::pl,
        {Rule::oneFewMany, {u"Obraz: %1"_s, u"Obrazy: %1"_s, u"Obrazów: %1"_s}},
-       {Rule::none, {u"Odczytaj (%1)"_s}}},
+       {Rule::none, {u"Odczytaj (%1)"_s}},
+       {Rule::oneFewMany, {u"%1 kod"_s, u"%1 kody"_s, u"%1 kodów"_s}}},
       {AmbrelLocale::pt,
        {Rule::exactlyOne, {u"1 imagem"_s, u"%1 imagens"_s}},
-       {Rule::exactlyOne, {u"Decodificar 1 imagem"_s, u"Decodificar %1 imagens"_s}}},
+       {Rule::exactlyOne, {u"Decodificar 1 imagem"_s, u"Decodificar %1 imagens"_s}},
+       {Rule::exactlyOne, {u"1 código"_s, u"%1 códigos"_s}}},
       {AmbrelLocale::sv,
        {Rule::exactlyOne, {u"1 bild"_s, u"%1 bilder"_s}},
-       {Rule::exactlyOne, {u"Avkoda 1 bild"_s, u"Avkoda %1 bilder"_s}}},
-      {AmbrelLocale::tr, {Rule::none, {u"%1 görsel"_s}}, {Rule::none, {u"%1 görseli çöz"_s}}},
-      {AmbrelLocale::zh, {Rule::none, {u"%1 张图片"_s}}, {Rule::none, {u"解码 %1 张图片"_s}}},
+       {Rule::exactlyOne, {u"Avkoda 1 bild"_s, u"Avkoda %1 bilder"_s}},
+       {Rule::exactlyOne, {u"1 kod"_s, u"%1 koder"_s}}},
+      {AmbrelLocale::tr,
+       {Rule::none, {u"%1 görsel"_s}},
+       {Rule::none, {u"%1 görseli çöz"_s}},
+       {Rule::none, {u"%1 kod"_s}}},
+      {AmbrelLocale::zh,
+       {Rule::none, {u"%1 张图片"_s}},
+       {Rule::none, {u"解码 %1 张图片"_s}},
+       {Rule::none, {u"%1 个二维码"_s}}},
       {AmbrelLocale::ja,
        {Rule::none, {u"%1 枚の画像"_s}},
-       {Rule::none, {u"%1 枚の画像をデコード"_s}}},
-      {AmbrelLocale::ko, {Rule::none, {u"이미지 %1장"_s}}, {Rule::none, {u"%1장 디코딩"_s}}},
+       {Rule::none, {u"%1 枚の画像をデコード"_s}},
+       {Rule::none, {u"%1 個のコード"_s}}},
+      {AmbrelLocale::ko,
+       {Rule::none, {u"이미지 %1장"_s}},
+       {Rule::none, {u"%1장 디코딩"_s}},
+       {Rule::none, {u"코드 %1개"_s}}},
   };
   return forms;
 }
@@ -139,6 +164,7 @@ TEST(PluralForms, EveryCountTakesItsLanguagesForm) {
       SCOPED_TRACE(codeOf(language.locale) + " n=" + std::to_string(c.n));
       EXPECT_EQ(strings.filesLine(c.n), expected(language.filesLine, c));
       EXPECT_EQ(strings.scanButton(c.n), expected(language.scanButton, c));
+      EXPECT_EQ(strings.codeCount(c.n), expected(language.codeCount, c));
     }
   }
 }
@@ -148,39 +174,41 @@ struct ExactCase {
   int n;
   QString filesLine;
   QString scanButton;
+  QString codeCount;
 };
 
 TEST(PluralForms, RepresentativeTextsReadExactly) {
   const std::vector<ExactCase> cases{
-      {AmbrelLocale::en, 0, u"0 images"_s, u"Decode 0 images"_s},
-      {AmbrelLocale::en, 1, u"1 image"_s, u"Decode 1 image"_s},
-      {AmbrelLocale::en, 1000, u"1000 images"_s, u"Decode 1000 images"_s},
-      {AmbrelLocale::fr, 0, u"0 image"_s, u"Décoder 0 image"_s},
-      {AmbrelLocale::fr, 1, u"1 image"_s, u"Décoder 1 image"_s},
-      {AmbrelLocale::fr, 2, u"2 images"_s, u"Décoder 2 images"_s},
-      {AmbrelLocale::ru, 0, u"Изображений: 0"_s, u"Распознать (0)"_s},
-      {AmbrelLocale::ru, 21, u"Изображение: 21"_s, u"Распознать (21)"_s},
-      {AmbrelLocale::ru, 104, u"Изображения: 104"_s, u"Распознать (104)"_s},
-      {AmbrelLocale::ru, 111, u"Изображений: 111"_s, u"Распознать (111)"_s},
-      {AmbrelLocale::cs, 0, u"Obrázků: 0"_s, u"Dekódovat (0)"_s},
-      {AmbrelLocale::cs, 22, u"Obrázky: 22"_s, u"Dekódovat (22)"_s},
-      {AmbrelLocale::pl, 1, u"Obraz: 1"_s, u"Odczytaj (1)"_s},
-      {AmbrelLocale::pl, 4, u"Obrazy: 4"_s, u"Odczytaj (4)"_s},
-      {AmbrelLocale::pl, 112, u"Obrazów: 112"_s, u"Odczytaj (112)"_s},
-      {AmbrelLocale::de, 1, u"1 Bild"_s, u"1 Bild dekodieren"_s},
-      {AmbrelLocale::de, 2, u"2 Bilder"_s, u"2 Bilder dekodieren"_s},
-      {AmbrelLocale::sv, 0, u"0 bilder"_s, u"Avkoda 0 bilder"_s},
-      {AmbrelLocale::ko, 0, u"이미지 0장"_s, u"0장 디코딩"_s},
-      {AmbrelLocale::ko, 7, u"이미지 7장"_s, u"7장 디코딩"_s},
-      {AmbrelLocale::ja, 7, u"7 枚の画像"_s, u"7 枚の画像をデコード"_s},
-      {AmbrelLocale::zh, 3, u"3 张图片"_s, u"解码 3 张图片"_s},
-      {AmbrelLocale::tr, 1, u"1 görsel"_s, u"1 görseli çöz"_s},
-      {AmbrelLocale::id, 12, u"12 gambar"_s, u"Pindai 12 gambar"_s},
+      {AmbrelLocale::en, 0, u"0 images"_s, u"Decode 0 images"_s, u"0 codes"_s},
+      {AmbrelLocale::en, 1, u"1 image"_s, u"Decode 1 image"_s, u"1 code"_s},
+      {AmbrelLocale::en, 1000, u"1000 images"_s, u"Decode 1000 images"_s, u"1000 codes"_s},
+      {AmbrelLocale::fr, 0, u"0 image"_s, u"Décoder 0 image"_s, u"0 code"_s},
+      {AmbrelLocale::fr, 1, u"1 image"_s, u"Décoder 1 image"_s, u"1 code"_s},
+      {AmbrelLocale::fr, 2, u"2 images"_s, u"Décoder 2 images"_s, u"2 codes"_s},
+      {AmbrelLocale::ru, 0, u"Изображений: 0"_s, u"Распознать (0)"_s, u"0 кодов"_s},
+      {AmbrelLocale::ru, 21, u"Изображение: 21"_s, u"Распознать (21)"_s, u"21 код"_s},
+      {AmbrelLocale::ru, 104, u"Изображения: 104"_s, u"Распознать (104)"_s, u"104 кода"_s},
+      {AmbrelLocale::ru, 111, u"Изображений: 111"_s, u"Распознать (111)"_s, u"111 кодов"_s},
+      {AmbrelLocale::cs, 0, u"Obrázků: 0"_s, u"Dekódovat (0)"_s, u"0 kódů"_s},
+      {AmbrelLocale::cs, 22, u"Obrázky: 22"_s, u"Dekódovat (22)"_s, u"22 kódy"_s},
+      {AmbrelLocale::pl, 1, u"Obraz: 1"_s, u"Odczytaj (1)"_s, u"1 kod"_s},
+      {AmbrelLocale::pl, 4, u"Obrazy: 4"_s, u"Odczytaj (4)"_s, u"4 kody"_s},
+      {AmbrelLocale::pl, 112, u"Obrazów: 112"_s, u"Odczytaj (112)"_s, u"112 kodów"_s},
+      {AmbrelLocale::de, 1, u"1 Bild"_s, u"1 Bild dekodieren"_s, u"1 Code"_s},
+      {AmbrelLocale::de, 2, u"2 Bilder"_s, u"2 Bilder dekodieren"_s, u"2 Codes"_s},
+      {AmbrelLocale::sv, 0, u"0 bilder"_s, u"Avkoda 0 bilder"_s, u"0 koder"_s},
+      {AmbrelLocale::ko, 0, u"이미지 0장"_s, u"0장 디코딩"_s, u"코드 0개"_s},
+      {AmbrelLocale::ko, 7, u"이미지 7장"_s, u"7장 디코딩"_s, u"코드 7개"_s},
+      {AmbrelLocale::ja, 7, u"7 枚の画像"_s, u"7 枚の画像をデコード"_s, u"7 個のコード"_s},
+      {AmbrelLocale::zh, 3, u"3 张图片"_s, u"解码 3 张图片"_s, u"3 个二维码"_s},
+      {AmbrelLocale::tr, 1, u"1 görsel"_s, u"1 görseli çöz"_s, u"1 kod"_s},
+      {AmbrelLocale::id, 12, u"12 gambar"_s, u"Pindai 12 gambar"_s, u"12 kode"_s},
   };
   for (const ExactCase& c : cases) {
     SCOPED_TRACE(codeOf(c.locale) + " n=" + std::to_string(c.n));
     EXPECT_EQ(appStringsFor(c.locale).filesLine(c.n), c.filesLine);
     EXPECT_EQ(appStringsFor(c.locale).scanButton(c.n), c.scanButton);
+    EXPECT_EQ(appStringsFor(c.locale).codeCount(c.n), c.codeCount);
   }
 }
 

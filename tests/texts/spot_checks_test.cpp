@@ -24,6 +24,11 @@ struct ScannerCase {
   QString expected;
 };
 
+// Reads the code count of an image that holds `n` codes.
+std::function<QString(const AppStrings&)> codeCountOf(int n) {
+  return [n](const AppStrings& s) { return s.codeCount(n); };
+}
+
 TEST(SpotChecks, ScannerTexts) {
   const std::vector<ScannerCase> cases{
       {AmbrelLocale::en, "addFiles", &AppStrings::addFiles, u"Add images\u2026"_s},
@@ -67,6 +72,27 @@ TEST(SpotChecks, ScannerTexts) {
        u"截图、照片、下载的图片\u2014\u2014解码完全在本机离线运行。"_s},
       {AmbrelLocale::zh, "infoText", &AppStrings::infoText,
        u"纯软件解码器：无摄像头、无网络，不会向任何地方发送数据。支持 PNG、JPEG、BMP 和 GIF 图片。"_s},
+      {AmbrelLocale::de, "saveResults", &AppStrings::saveResults, u"Ergebnisse speichern\u2026"_s},
+      {AmbrelLocale::de, "codeCount(1)", codeCountOf(1), u"1 Code"_s},
+      {AmbrelLocale::de, "codeCount(2)", codeCountOf(2), u"2 Codes"_s},
+      {AmbrelLocale::de, "codeCount(5)", codeCountOf(5), u"5 Codes"_s},
+      {AmbrelLocale::de, "codeCount(21)", codeCountOf(21), u"21 Codes"_s},
+      {AmbrelLocale::fr, "saveResults", &AppStrings::saveResults,
+       u"Enregistrer les résultats\u2026"_s},
+      {AmbrelLocale::fr, "codeCount(1)", codeCountOf(1), u"1 code"_s},
+      {AmbrelLocale::fr, "codeCount(2)", codeCountOf(2), u"2 codes"_s},
+      {AmbrelLocale::fr, "codeCount(5)", codeCountOf(5), u"5 codes"_s},
+      {AmbrelLocale::fr, "codeCount(21)", codeCountOf(21), u"21 codes"_s},
+      {AmbrelLocale::ru, "saveResults", &AppStrings::saveResults, u"Сохранить результаты\u2026"_s},
+      {AmbrelLocale::ru, "codeCount(1)", codeCountOf(1), u"1 код"_s},
+      {AmbrelLocale::ru, "codeCount(2)", codeCountOf(2), u"2 кода"_s},
+      {AmbrelLocale::ru, "codeCount(5)", codeCountOf(5), u"5 кодов"_s},
+      {AmbrelLocale::ru, "codeCount(21)", codeCountOf(21), u"21 код"_s},
+      {AmbrelLocale::ja, "saveResults", &AppStrings::saveResults, u"結果を保存\u2026"_s},
+      {AmbrelLocale::ja, "codeCount(1)", codeCountOf(1), u"1 個のコード"_s},
+      {AmbrelLocale::ja, "codeCount(2)", codeCountOf(2), u"2 個のコード"_s},
+      {AmbrelLocale::ja, "codeCount(5)", codeCountOf(5), u"5 個のコード"_s},
+      {AmbrelLocale::ja, "codeCount(21)", codeCountOf(21), u"21 個のコード"_s},
   };
   for (const ScannerCase& c : cases) {
     EXPECT_EQ(c.read(pelmaro::appStringsFor(c.locale)), c.expected)

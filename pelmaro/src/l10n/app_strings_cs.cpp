@@ -42,15 +42,22 @@ class AppStringsCs final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Kopírovat dekódovaný text"); }
   QString copied() const override { return QStringLiteral("Zkopírováno"); }
   QString listNotSaved() const override { return QStringLiteral("Seznam obrázků se nepodařilo uložit"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Kopírovat vše"); }
+  QString saveResults() const override { return QStringLiteral("Uložit výsledky…"); }
+  QString csvFiles() const override { return QStringLiteral("Soubory CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("Soubory JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Výsledky uloženy"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Výsledky se nepodařilo uložit"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    switch (plural::slavicForm(n)) {
+      case plural::SlavicForm::one:
+        return plural::digits(n) + QStringLiteral(" kód");
+      case plural::SlavicForm::few:
+        return plural::digits(n) + QStringLiteral(" kódy");
+      case plural::SlavicForm::many:
+        break;
+    }
+    return plural::digits(n) + QStringLiteral(" kódů");
   }
 };
 // clang-format on

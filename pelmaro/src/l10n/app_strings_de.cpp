@@ -36,15 +36,15 @@ class AppStringsDe final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Dekodierten Text kopieren"); }
   QString copied() const override { return QStringLiteral("Kopiert"); }
   QString listNotSaved() const override { return QStringLiteral("Die Bilderliste konnte nicht gespeichert werden"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Alle kopieren"); }
+  QString saveResults() const override { return QStringLiteral("Ergebnisse speichern…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV-Dateien"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON-Dateien"); }
+  QString resultsSaved() const override { return QStringLiteral("Ergebnisse gespeichert"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Die Ergebnisse konnten nicht gespeichert werden"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    if (plural::isOne(n)) return QStringLiteral("1 Code");
+    return plural::digits(n) + QStringLiteral(" Codes");
   }
 };
 // clang-format on

@@ -36,15 +36,15 @@ class AppStringsEs final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Copiar el texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
   QString listNotSaved() const override { return QStringLiteral("No se pudo guardar la lista de imágenes"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Copiar todo"); }
+  QString saveResults() const override { return QStringLiteral("Guardar resultados…"); }
+  QString csvFiles() const override { return QStringLiteral("Archivos CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("Archivos JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Resultados guardados"); }
+  QString resultsNotSaved() const override { return QStringLiteral("No se pudieron guardar los resultados"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    if (plural::isOne(n)) return QStringLiteral("1 código");
+    return plural::digits(n) + QStringLiteral(" códigos");
   }
 };
 // clang-format on

@@ -36,14 +36,14 @@ class AppStringsFr final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Copier le texte décodé"); }
   QString copied() const override { return QStringLiteral("Copié"); }
   QString listNotSaved() const override { return QStringLiteral("Impossible d’enregistrer la liste des images"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Tout copier"); }
+  QString saveResults() const override { return QStringLiteral("Enregistrer les résultats…"); }
+  QString csvFiles() const override { return QStringLiteral("Fichiers CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("Fichiers JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Résultats enregistrés"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Impossible d’enregistrer les résultats"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
+    if (plural::isAtMostOne(n)) return plural::digits(n) + QStringLiteral(" code");
     return plural::digits(n) + QStringLiteral(" codes");
   }
 };

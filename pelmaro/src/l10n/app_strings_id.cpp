@@ -34,15 +34,14 @@ class AppStringsId final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Salin teks terdekode"); }
   QString copied() const override { return QStringLiteral("Disalin"); }
   QString listNotSaved() const override { return QStringLiteral("Daftar gambar tidak dapat disimpan"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Salin semua"); }
+  QString saveResults() const override { return QStringLiteral("Simpan hasil…"); }
+  QString csvFiles() const override { return QStringLiteral("File CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("File JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Hasil disimpan"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Hasil tidak dapat disimpan"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    return plural::digits(n) + QStringLiteral(" kode");
   }
 };
 // clang-format on

@@ -36,15 +36,15 @@ class AppStringsIt final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Copia il testo decodificato"); }
   QString copied() const override { return QStringLiteral("Copiato"); }
   QString listNotSaved() const override { return QStringLiteral("Impossibile salvare l’elenco delle immagini"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Copia tutto"); }
+  QString saveResults() const override { return QStringLiteral("Salva risultati…"); }
+  QString csvFiles() const override { return QStringLiteral("File CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("File JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Risultati salvati"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Impossibile salvare i risultati"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    if (plural::isOne(n)) return QStringLiteral("1 codice");
+    return plural::digits(n) + QStringLiteral(" codici");
   }
 };
 // clang-format on

@@ -34,15 +34,14 @@ class AppStringsJa final : public AppStrings {
   QString copyText() const override { return QStringLiteral("デコードしたテキストをコピー"); }
   QString copied() const override { return QStringLiteral("コピーしました"); }
   QString listNotSaved() const override { return QStringLiteral("画像の一覧を保存できませんでした"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("すべてコピー"); }
+  QString saveResults() const override { return QStringLiteral("結果を保存…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV ファイル"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON ファイル"); }
+  QString resultsSaved() const override { return QStringLiteral("結果を保存しました"); }
+  QString resultsNotSaved() const override { return QStringLiteral("結果を保存できませんでした"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    return plural::digits(n) + QStringLiteral(" 個のコード");
   }
 };
 // clang-format on

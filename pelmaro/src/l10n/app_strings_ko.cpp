@@ -34,15 +34,14 @@ class AppStringsKo final : public AppStrings {
   QString copyText() const override { return QStringLiteral("디코딩된 텍스트 복사"); }
   QString copied() const override { return QStringLiteral("복사됨"); }
   QString listNotSaved() const override { return QStringLiteral("이미지 목록을 저장할 수 없습니다"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("모두 복사"); }
+  QString saveResults() const override { return QStringLiteral("결과 저장…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV 파일"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON 파일"); }
+  QString resultsSaved() const override { return QStringLiteral("결과 저장됨"); }
+  QString resultsNotSaved() const override { return QStringLiteral("결과를 저장할 수 없습니다"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    return QStringLiteral("코드 ") + plural::digits(n) + QStringLiteral("개");
   }
 };
 // clang-format on

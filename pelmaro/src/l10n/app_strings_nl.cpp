@@ -36,12 +36,12 @@ class AppStringsNl final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Gedecodeerde tekst kopiëren"); }
   QString copied() const override { return QStringLiteral("Gekopieerd"); }
   QString listNotSaved() const override { return QStringLiteral("De lijst met afbeeldingen kon niet worden opgeslagen"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Alles kopiëren"); }
+  QString saveResults() const override { return QStringLiteral("Resultaten opslaan…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV-bestanden"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON-bestanden"); }
+  QString resultsSaved() const override { return QStringLiteral("Resultaten opgeslagen"); }
+  QString resultsNotSaved() const override { return QStringLiteral("De resultaten konden niet worden opgeslagen"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 code");
     return plural::digits(n) + QStringLiteral(" codes");

@@ -42,15 +42,22 @@ class AppStringsPl final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Skopiuj odczytany tekst"); }
   QString copied() const override { return QStringLiteral("Skopiowano"); }
   QString listNotSaved() const override { return QStringLiteral("Nie udało się zapisać listy obrazów"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Skopiuj wszystko"); }
+  QString saveResults() const override { return QStringLiteral("Zapisz wyniki…"); }
+  QString csvFiles() const override { return QStringLiteral("Pliki CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("Pliki JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Zapisano wyniki"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Nie udało się zapisać wyników"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    switch (plural::slavicForm(n)) {
+      case plural::SlavicForm::one:
+        return plural::digits(n) + QStringLiteral(" kod");
+      case plural::SlavicForm::few:
+        return plural::digits(n) + QStringLiteral(" kody");
+      case plural::SlavicForm::many:
+        break;
+    }
+    return plural::digits(n) + QStringLiteral(" kodów");
   }
 };
 // clang-format on

@@ -36,15 +36,15 @@ class AppStringsPt final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
   QString listNotSaved() const override { return QStringLiteral("Não foi possível salvar a lista de imagens"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Copiar tudo"); }
+  QString saveResults() const override { return QStringLiteral("Salvar resultados…"); }
+  QString csvFiles() const override { return QStringLiteral("Arquivos CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("Arquivos JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Resultados salvos"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Não foi possível salvar os resultados"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    if (plural::isOne(n)) return QStringLiteral("1 código");
+    return plural::digits(n) + QStringLiteral(" códigos");
   }
 };
 // clang-format on

@@ -42,15 +42,22 @@ class AppStringsRu final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Скопировать распознанный текст"); }
   QString copied() const override { return QStringLiteral("Скопировано"); }
   QString listNotSaved() const override { return QStringLiteral("Не удалось сохранить список изображений"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Скопировать всё"); }
+  QString saveResults() const override { return QStringLiteral("Сохранить результаты…"); }
+  QString csvFiles() const override { return QStringLiteral("Файлы CSV"); }
+  QString jsonFiles() const override { return QStringLiteral("Файлы JSON"); }
+  QString resultsSaved() const override { return QStringLiteral("Результаты сохранены"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Не удалось сохранить результаты"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    switch (plural::slavicForm(n)) {
+      case plural::SlavicForm::one:
+        return plural::digits(n) + QStringLiteral(" код");
+      case plural::SlavicForm::few:
+        return plural::digits(n) + QStringLiteral(" кода");
+      case plural::SlavicForm::many:
+        break;
+    }
+    return plural::digits(n) + QStringLiteral(" кодов");
   }
 };
 // clang-format on

@@ -36,15 +36,15 @@ class AppStringsSv final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Kopiera avkodad text"); }
   QString copied() const override { return QStringLiteral("Kopierat"); }
   QString listNotSaved() const override { return QStringLiteral("Bildlistan kunde inte sparas"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Kopiera allt"); }
+  QString saveResults() const override { return QStringLiteral("Spara resultat…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV-filer"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON-filer"); }
+  QString resultsSaved() const override { return QStringLiteral("Resultaten har sparats"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Resultaten kunde inte sparas"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    if (plural::isOne(n)) return QStringLiteral("1 kod");
+    return plural::digits(n) + QStringLiteral(" koder");
   }
 };
 // clang-format on

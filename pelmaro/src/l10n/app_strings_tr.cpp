@@ -34,15 +34,14 @@ class AppStringsTr final : public AppStrings {
   QString copyText() const override { return QStringLiteral("Çözülen metni kopyala"); }
   QString copied() const override { return QStringLiteral("Kopyalandı"); }
   QString listNotSaved() const override { return QStringLiteral("Görsel listesi kaydedilemedi"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("Tümünü kopyala"); }
+  QString saveResults() const override { return QStringLiteral("Sonuçları kaydet…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV dosyaları"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON dosyaları"); }
+  QString resultsSaved() const override { return QStringLiteral("Sonuçlar kaydedildi"); }
+  QString resultsNotSaved() const override { return QStringLiteral("Sonuçlar kaydedilemedi"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    return plural::digits(n) + QStringLiteral(" kod");
   }
 };
 // clang-format on

@@ -34,15 +34,14 @@ class AppStringsZh final : public AppStrings {
   QString copyText() const override { return QStringLiteral("复制解码后的文本"); }
   QString copied() const override { return QStringLiteral("已复制"); }
   QString listNotSaved() const override { return QStringLiteral("无法保存图片列表"); }
-  QString copyAll() const override { return QStringLiteral("Copy all"); }
-  QString saveResults() const override { return QStringLiteral("Save results…"); }
-  QString csvFiles() const override { return QStringLiteral("CSV files"); }
-  QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString copyAll() const override { return QStringLiteral("全部复制"); }
+  QString saveResults() const override { return QStringLiteral("保存结果…"); }
+  QString csvFiles() const override { return QStringLiteral("CSV 文件"); }
+  QString jsonFiles() const override { return QStringLiteral("JSON 文件"); }
+  QString resultsSaved() const override { return QStringLiteral("结果已保存"); }
+  QString resultsNotSaved() const override { return QStringLiteral("无法保存结果"); }
   QString codeCount(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 code");
-    return plural::digits(n) + QStringLiteral(" codes");
+    return plural::digits(n) + QStringLiteral(" 个二维码");
   }
 };
 // clang-format on
