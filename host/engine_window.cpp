@@ -32,6 +32,9 @@ void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
   ambrel::registerNativeService(engine, screen, ambrel::ScreenService::kName);
   ambrel::registerNativeService(engine, new QuickWindowManager(&window, screen),
                                 ambrel::WindowManagerService::kName);
+  // The save dialog is this program's own addition, after the three above.
+  ambrel::registerNativeService(engine, new QuickFileSaveDialog(&engine, &window),
+                                ambrel::FileSaveDialogService::kName);
 }
 
 }  // namespace pelmaro_host

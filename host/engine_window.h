@@ -32,7 +32,7 @@ class EngineWindow {
 };
 
 // Registers the file-open dialog, screen and window-manager services, in that
-// order.
+// order, and then the save dialog.
 void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window);
 
 }  // namespace pelmaro_host

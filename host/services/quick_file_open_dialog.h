@@ -25,6 +25,20 @@ class QuickFileOpenDialog final : public ambrel::FileOpenDialogService {
   QPointer<QQuickWindow> window_;
 };
 
+// The platform's save dialog, the same way.
+class QuickFileSaveDialog final : public ambrel::FileSaveDialogService {
+  Q_OBJECT
+ public:
+  QuickFileSaveDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+
+  QFuture<QStringList> saveFile(const QList<ambrel::FileTypeGroup>& groups,
+                                const QString& suggestedName) override;
+
+ private:
+  QPointer<QQmlEngine> engine_;
+  QPointer<QQuickWindow> window_;
+};
+
 // Settles one dialog's future from its accepted or rejected signal.
 class DialogWatcher : public QObject {
   Q_OBJECT

@@ -21,7 +21,7 @@ TEST(HostTest, RegistersTheNativeServicesInOrder) {
   QQuickWindow window;
   pelmaro_host::registerNativePlugins(engine, window);
   EXPECT_EQ(ambrel::registeredNativeServices(engine),
-            (QStringList{"file_selector", "screen_retriever", "window_manager"}));
+            (QStringList{"file_selector", "screen_retriever", "window_manager", "file_saver"}));
   EXPECT_NE(ambrel::nativeService<ambrel::FileOpenDialogService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::ScreenService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::WindowManagerService>(engine), nullptr);

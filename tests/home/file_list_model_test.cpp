@@ -108,13 +108,16 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
     EXPECT_EQ(model.data(index, FileListModel::FailureRole).toInt(), expected[row].failure);
     EXPECT_EQ(model.data(index, FileListModel::FailureTextRole).toString(),
               expected[row].failureText);
+    EXPECT_EQ(model.data(index, FileListModel::CodeCountRole).toInt(),
+              expected[row].kind == ResultKind::None ? 0 : 1);
   }
 
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   container.read(ambrel::ambrelLocaleProvider).set(ambrel::AmbrelLocale::de);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0][2].value<QList<int>>(),
-            (QList<int>{FileListModel::KindLabelRole, FileListModel::FailureTextRole}));
+            (QList<int>{FileListModel::KindLabelRole, FileListModel::FailureTextRole,
+                        FileListModel::CodeCountTextRole}));
   const auto& de = appStringsFor(ambrel::AmbrelLocale::de);
   EXPECT_EQ(model.data(model.index(0), FileListModel::KindLabelRole).toString(), de.kindUrl());
   EXPECT_EQ(model.data(model.index(2), FileListModel::FailureTextRole).toString(), de.statusNoQr());

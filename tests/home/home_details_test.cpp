@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include "app/ambrel_context.h"
+#include "fixture_path.h"
 #include "home_program.h"
 #include "ui/home_view/details_pane.h"
 
@@ -101,7 +104,11 @@ TEST_F(HomeDetails, ShowsTheFieldsHidesSecretsAndCopiesTheValueAsRead) {
   QTest::mouseClick(program.window.get(), Qt::LeftButton, {},
                     row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
   Program::settle();
-  ASSERT_TRUE(program.find("detailPane")->property("visible").toBool());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return program.find("detailPane")->property("visible").toBool(); }, 2000))
+      << "click at " << row->mapToScene(QPointF(40, row->height() / 2)).x() << ","
+      << row->mapToScene(QPointF(40, row->height() / 2)).y() << " row "
+      << row->property("fileName").toString().toStdString();
   EXPECT_EQ(program.find("detailType")->property("text").toString(), "Wi-Fi network");
   // The text as read holds the password too, so it is not shown whole.
   EXPECT_FALSE(program.find("detailText")->property("visible").toBool());
@@ -196,6 +203,69 @@ TEST_F(HomeDetails, OffersNoOpenForWhatIsNotAWebMailOrPhoneLink) {
     Program::settle();
     EXPECT_FALSE(program.find("detailOpen")->property("visible").toBool());
   }
+}
+
+// An image with several codes: the row says how many, the pane shows each in
+// turn with its outline, and the results leave the program whole.
+TEST_F(HomeDetails, SeveralCodesInOneImageAreShownCopiedAndSaved) {
+  program.dialog->answers = {{fixture("sheet-codes.png"), fixture("blank.png")}};
+  program.click("addButton");
+  program.click("scanButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.home().busy(); }, 20000));
+  Program::settle();
+  QQuickItem* row = program.row("resultList", 0);
+  ASSERT_NE(row, nullptr);
+  const int codes = row->property("codeCount").toInt();
+  ASSERT_GT(codes, 3);
+  QObject* more = nullptr;
+  for (QQuickItem* item : program.itemsNamed("moreCodes")) {
+    if (item->isVisible()) more = item;
+  }
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->property("text").toString(), QStringLiteral("+%1").arg(codes - 1));
+  EXPECT_TRUE(
+      row->property("spokenText").toString().contains(QStringLiteral("%1 codes").arg(codes)));
+
+  pane().show(fixture("sheet-codes.png"));
+  Program::settle();
+  EXPECT_TRUE(program.find("detailImage")->property("visible").toBool());
+  QList<QQuickItem*> buttons = program.itemsNamed("codeButton");
+  ASSERT_EQ(buttons.size(), codes);
+  EXPECT_EQ(pane().cornersOf(0).size(), 4);
+  // The codes in reading order: the first is the sheet's top-left one.
+  EXPECT_EQ(pane().text(), "https://example.com/sheet/a");
+  QMetaObject::invokeMethod(buttons[2], "clicked");
+  EXPECT_EQ(pane().codeIndex(), 2);
+  EXPECT_EQ(pane().type(), "wifi");
+  // A file without a code shows its image and why nothing was read.
+  pane().show(fixture("blank.png"));
+  Program::settle();
+  EXPECT_TRUE(program.find("detailImage")->property("visible").toBool());
+  EXPECT_EQ(program.find("detailFailure")->property("text").toString(), "No QR code found");
+
+  // Copy all: one line per code, the failed file left out.
+  program.click("copyAllButton");
+  const QStringList lines =
+      QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.size(), codes);
+  EXPECT_EQ(lines.first(), "sheet-codes.png\turl\thttps://example.com/sheet/a");
+
+  // Save: the dialog offers CSV and JSON, and the file holds every code.
+  const QString saved = QDir(images.path()).filePath(QStringLiteral("results.csv"));
+  program.saveDialog->answer = saved;
+  program.click("saveResultsButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 5000));
+  ASSERT_EQ(program.saveDialog->lastGroups.size(), 2);
+  EXPECT_EQ(program.saveDialog->lastGroups[0].extensions, QStringList{"csv"});
+  EXPECT_EQ(program.saveDialog->lastGroups[1].extensions, QStringList{"json"});
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray csv = file.readAll();
+  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFpath,code,kind,text,error\r\n"));
+  EXPECT_EQ(csv.count("\r\n"), codes + 2);  // the header, every code, the failed file
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return program.find("snackBarText")->property("text").toString() == "Results saved"; },
+      2000));
 }
 
 }  // namespace

@@ -43,7 +43,21 @@ class ScriptedDialog : public ambrel::FileOpenDialogService {
   bool lastMultiple = false;
 };
 
-// The program as it starts, in a hidden window: the dialog is the test's.
+// Answers the save dialog with a prepared path (none: cancelled).
+class ScriptedSaveDialog : public ambrel::FileSaveDialogService {
+ public:
+  QFuture<QStringList> saveFile(const QList<ambrel::FileTypeGroup>& groups,
+                                const QString& suggestedName) override {
+    lastGroups = groups;
+    lastSuggestion = suggestedName;
+    return QtFuture::makeReadyFuture(answer.isEmpty() ? QStringList() : QStringList{answer});
+  }
+  QString answer;
+  QList<ambrel::FileTypeGroup> lastGroups;
+  QString lastSuggestion;
+};
+
+// The program as it starts, in a hidden window: the dialogs are the test's.
 struct Program : test_support::StartedProgram {
   explicit Program(const QString& dataDir)
       : StartedProgram(dataDir, QStringLiteral("en"), QRect(0, 0, 1100, 760),
@@ -51,6 +65,9 @@ struct Program : test_support::StartedProgram {
                          dialog = new ScriptedDialog;
                          ambrel::registerNativeService(engine, dialog,
                                                        ambrel::FileOpenDialogService::kName);
+                         saveDialog = new ScriptedSaveDialog;
+                         ambrel::registerNativeService(engine, saveDialog,
+                                                       ambrel::FileSaveDialogService::kName);
                          pelmaro::registerPlugins(engine);
                          return pelmaro::main(engine, window);
                        }) {}
@@ -93,6 +110,7 @@ struct Program : test_support::StartedProgram {
 
   // Set by the start, before the program runs; owned by the engine.
   ScriptedDialog* dialog;
+  ScriptedSaveDialog* saveDialog;
 };
 
 }  // namespace home_test

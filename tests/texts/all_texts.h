@@ -36,6 +36,7 @@ inline std::vector<NamedText> scannerCountTexts(const pelmaro::AppStrings& s) {
   for (int n : {0, 1, 2, 5, 21, 1000}) {
     texts.push_back({"filesLine(" + std::to_string(n) + ")", s.filesLine(n)});
     texts.push_back({"scanButton(" + std::to_string(n) + ")", s.scanButton(n)});
+    if (n > 0) texts.push_back({"codeCount(" + std::to_string(n) + ")", s.codeCount(n)});
   }
   return texts;
 }

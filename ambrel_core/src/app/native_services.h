@@ -37,6 +37,20 @@ class FileOpenDialogService : public QObject {
   virtual QFuture<QStringList> openFiles(const QList<FileTypeGroup>& groups, bool multiple) = 0;
 };
 
+// The save dialog, registered after the three services above.
+class FileSaveDialogService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "file_saver";
+
+  // Completes with the one path the user chose (the first group's extension
+  // added when the name has none of the groups' extensions), or with an empty
+  // list when the user cancels. Fails when the dialog cannot be shown.
+  virtual QFuture<QStringList> saveFile(const QList<FileTypeGroup>& groups,
+                                        const QString& suggestedName) = 0;
+};
+
 class ScreenService : public QObject {
   Q_OBJECT
  public:

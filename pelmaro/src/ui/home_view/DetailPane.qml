@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -88,6 +89,101 @@ FocusScope {
             ColumnLayout {
                 width: parent.width
                 spacing: 12
+
+                // The image, at the pane's size, with each code's outline
+                // and number; the code shown below is drawn in full colour.
+                Item {
+                    objectName: "detailImage"
+                    visible: pane.details.hasImage
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.preferredHeight: visible ? Math.min(240, width * 0.75) : 0
+                    Accessible.ignored: true
+
+                    Image {
+                        id: picture
+                        anchors.fill: parent
+                        source: pane.details.imageUrl
+                        // Decoded at the size it is shown, off the interface
+                        // thread: a large photo is never held whole.
+                        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+                        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+                        asynchronous: true
+                        cache: false
+                        fillMode: Image.PreserveAspectFit
+                        // The codes' corners are in the image as stored.
+                        autoTransform: false
+                        onStatusChanged: outlines.requestPaint()
+                    }
+                    Canvas {
+                        id: outlines
+                        objectName: "codeOutlines"
+                        anchors.fill: parent
+                        readonly property real ratio: pane.details.imageSize.width > 0
+                                                      ? picture.paintedWidth / pane.details.imageSize.width : 0
+                        readonly property real offsetX: (width - picture.paintedWidth) / 2
+                        readonly property real offsetY: (height - picture.paintedHeight) / 2
+                        onRatioChanged: requestPaint()
+                        Connections {
+                            target: pane.details
+                            function onChanged() { outlines.requestPaint() }
+                        }
+                        onPaint: {
+                            const ctx = getContext("2d")
+                            ctx.reset()
+                            if (picture.status !== Image.Ready || ratio <= 0)
+                                return
+                            for (let i = 0; i < pane.details.codeCount; ++i) {
+                                const corners = pane.details.cornersOf(i)
+                                if (corners.length !== 4)
+                                    continue
+                                ctx.globalAlpha = i === pane.details.codeIndex ? 1 : 0.5
+                                ctx.strokeStyle = AmbrelStyle.colors.primary
+                                ctx.lineWidth = i === pane.details.codeIndex ? 3 : 2
+                                ctx.beginPath()
+                                for (let k = 0; k < 4; ++k) {
+                                    const x = offsetX + corners[k].x * ratio
+                                    const y = offsetY + corners[k].y * ratio
+                                    if (k === 0) ctx.moveTo(x, y)
+                                    else ctx.lineTo(x, y)
+                                }
+                                ctx.closePath()
+                                ctx.stroke()
+                                ctx.fillStyle = AmbrelStyle.colors.primary
+                                ctx.font = "bold " + Math.round(13 * AmbrelStyle.textScale) + "px sans-serif"
+                                ctx.fillText(String(i + 1), offsetX + corners[0].x * ratio + 4,
+                                             offsetY + corners[0].y * ratio + 16)
+                            }
+                        }
+                    }
+                }
+
+                // With several codes, one button per code, numbered as drawn.
+                Flow {
+                    visible: pane.details.codeCount > 1
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    spacing: 4
+                    Repeater {
+                        model: pane.details.codeCount
+                        delegate: Button {
+                            id: codeButton
+                            required property int index
+                            objectName: "codeButton"
+                            text: String(index + 1)
+                            checkable: true
+                            checked: index === HomeScreen.details.codeIndex
+                            flat: !checked
+                            implicitWidth: 40
+                            onClicked: HomeScreen.details.selectCode(index)
+                            Accessible.name: (index + 1) + " / " + HomeScreen.details.codeCount
+                            Accessible.ignored: !visible
+                            Accessible.onPressAction: codeButton.clicked()
+                        }
+                    }
+                }
 
                 // The kind of content, as a tag.
                 Rectangle {

@@ -24,6 +24,8 @@ Item {
     required property string kindLabel
     required property int failure
     required property string failureText
+    required property int codeCount
+    required property string codeCountText
 
     signal copyRequested(string text)
     signal detailsRequested()
@@ -42,6 +44,7 @@ Item {
     readonly property string spokenText: {
         const parts = [fileName]
         if (read) parts.push(kindLabel)
+        if (codeCount > 1) parts.push(codeCountText)
         if (secondLine.length > 0) parts.push(secondLine)
         return parts.join(", ")
     }
@@ -181,6 +184,18 @@ Item {
                 font.pixelSize: Math.round(11 * AmbrelStyle.textScale)
                 font.weight: 700
             }
+        }
+        // The codes beyond the first, which the details list.
+        Text {
+            objectName: "moreCodes"
+            visible: row.codeCount > 1
+            Layout.alignment: Qt.AlignVCenter
+            text: "+" + (row.codeCount - 1)
+            textFormat: Text.PlainText
+            color: row.scheme.primary
+            font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
+            font.weight: 700
+            Accessible.ignored: true
         }
         AmbrelIconButton {
             objectName: "copyButton"

@@ -68,6 +68,13 @@ AmbrelShell {
                 onActivated: HomeScreen.addFilesFromDialog()
             }
             Shortcut {
+                // qmllint disable unqualified
+                sequence: StandardKey.Save
+                // qmllint enable unqualified
+                enabled: !HomeScreen.busy && HomeScreen.hasResults
+                onActivated: HomeScreen.saveResults()
+            }
+            Shortcut {
                 sequences: ["Ctrl+Return", "Ctrl+Enter"]
                 enabled: !HomeScreen.busy && HomeScreen.fileCount > 0
                 onActivated: HomeScreen.scan()
@@ -77,6 +84,8 @@ AmbrelShell {
                 target: HomeScreen
                 function onScanFailed() { snackBar.show(HomeScreen.texts.statusFailed) }
                 function onFilesNotSaved() { snackBar.show(HomeScreen.texts.listNotSaved) }
+                function onResultsSaved() { snackBar.show(HomeScreen.texts.resultsSaved) }
+                function onResultsNotSaved() { snackBar.show(HomeScreen.texts.resultsNotSaved) }
             }
 
             SnackBar {

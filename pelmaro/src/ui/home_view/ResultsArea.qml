@@ -34,21 +34,45 @@ Item {
         visible: HomeScreen.fileCount > 0
         spacing: 0
 
-        Text {
-            id: filesLine
-            objectName: "filesLine"
+        RowLayout {
             Layout.fillWidth: true
             Layout.margins: 16
-            Layout.bottomMargin: 12
-            text: area.texts.filesLine(HomeScreen.fileCount)
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: area.scheme.onSurface
-            font.pixelSize: Math.round(16 * AmbrelStyle.textScale)
-            font.weight: 700
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            Accessible.ignored: !visible
+            Layout.topMargin: 10
+            Layout.bottomMargin: 6
+            spacing: 4
+            Text {
+                id: filesLine
+                objectName: "filesLine"
+                Layout.fillWidth: true
+                text: area.texts.filesLine(HomeScreen.fileCount)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: area.scheme.onSurface
+                font.pixelSize: Math.round(16 * AmbrelStyle.textScale)
+                font.weight: 700
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                Accessible.ignored: !visible
+            }
+            AmbrelIconButton {
+                objectName: "copyAllButton"
+                compact: true
+                iconName: "content_copy"
+                iconSize: 18
+                tooltip: area.texts.copyAll
+                enabled: HomeScreen.hasResults && !HomeScreen.busy
+                onClicked: if (HomeScreen.copyAll()) area.copied()
+            }
+            AmbrelIconButton {
+                objectName: "saveResultsButton"
+                compact: true
+                iconName: "save_alt"
+                iconSize: 18
+                tooltip: area.texts.saveResults
+                shortcut: AmbrelStyle.standardShortcutText("Save")
+                enabled: HomeScreen.hasResults && !HomeScreen.busy
+                onClicked: HomeScreen.saveResults()
+            }
         }
         ProgressBar {
             objectName: "progressBar"

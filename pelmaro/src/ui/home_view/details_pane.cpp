@@ -1,5 +1,7 @@
 #include "ui/home_view/details_pane.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QTextStream>
 #include <algorithm>
 
@@ -81,8 +83,22 @@ QString DetailsPane::fileName() const { return FileListModel::fileNameOf(path_);
 DetailTexts* DetailsPane::texts() const { return const_cast<DetailTexts*>(texts_.value()); }
 
 void DetailsPane::show(const QString& path) {
+  if (path != path_) codeIndex_ = 0;
   path_ = path;
   refresh();
+}
+
+void DetailsPane::selectCode(int index) {
+  if (index < 0 || index >= codeCount() || index == codeIndex_) return;
+  codeIndex_ = index;
+  showCode();
+  Q_EMIT changed();
+}
+
+QList<QPointF> DetailsPane::cornersOf(int index) const {
+  if (index < 0 || index >= codeCount()) return {};
+  const Corners& corners = codes_.at(index).corners();
+  return {corners.begin(), corners.end()};
 }
 
 void DetailsPane::close() {
@@ -104,21 +120,40 @@ void DetailsPane::refresh() {
   const QrsState& state = controller_->state();
   if (!path_.isEmpty() && !state.files().contains(path_)) path_.clear();
   const ScanOutcome* outcome = path_.isEmpty() ? nullptr : state.outcomes().find(path_);
-  const bool read = outcome != nullptr && outcome->isSuccess();
-  const QString text = read ? *outcome->text() : QString();
-  const PayloadDetails details =
-      read ? payloadDetailsOf(text) : PayloadDetails{QString(), QList<PayloadField>()};
-  read_ = read;
-  text_ = text;
+  read_ = outcome != nullptr && outcome->isSuccess();
   failureText_ = outcome != nullptr && outcome->error()
                      ? FileListModel::failureTextOf(*appTexts_.value(), *outcome->error())
                      : QString();
+  codes_ = read_ ? outcome->codes() : QList<FoundCode>();
+  // An outcome without its list of codes still holds the one it was read from,
+  // though not where it is.
+  if (read_ && codes_.isEmpty()) codes_.append(FoundCode(*outcome->text(), *outcome->kind(), {}));
+  codeIndex_ = std::clamp(codeIndex_, 0, std::max(0, codeCount() - 1));
+  // Only what the scanner could read as an image is shown again, and only a
+  // regular file: a pipe or device in the list must not block the view.
+  const bool image = outcome != nullptr && (read_ || outcome->error() == ScanOutcome::kNoQr) &&
+                     QFileInfo(path_).isFile();
+  const QUrl url = image ? QUrl::fromLocalFile(path_) : QUrl();
+  if (url != imageUrl_) {
+    imageUrl_ = url;
+    // The header alone, for the size; the view loads the pixels itself, at
+    // its own size and off this thread.
+    imageSize_ = image ? QImageReader(path_).size() : QSize();
+  }
+  showCode();
+  Q_EMIT changed();
+}
+
+void DetailsPane::showCode() {
+  const bool any = codeIndex_ < codeCount();
+  text_ = any ? codes_.at(codeIndex_).text() : QString();
+  const PayloadDetails details =
+      any ? payloadDetailsOf(text_) : PayloadDetails{QString(), QList<PayloadField>()};
   type_ = details.type;
   hasSecrets_ = std::any_of(details.fields.begin(), details.fields.end(),
                             [](const PayloadField& field) { return field.secret; });
-  link_ = read ? reviewLink(text) : LinkReview();
+  link_ = any ? reviewLink(text_) : LinkReview();
   fields_->setFields(details.fields);
-  Q_EMIT changed();
 }
 
 }  // namespace pelmaro

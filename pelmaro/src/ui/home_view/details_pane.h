@@ -4,13 +4,16 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
+#include <QUrl>
 
 #include "app/text_set.h"
 #include "l10n/app_strings.h"
 #include "l10n/detail_texts.h"
 #include "logic/details/link_review.h"
 #include "logic/details/payload_details.h"
+#include "logic/models/found_code.h"
 
 namespace pelmaro {
 
@@ -70,6 +73,14 @@ class DetailsPane : public QObject {
   Q_PROPERTY(bool hasSecrets READ hasSecrets NOTIFY changed)
   Q_PROPERTY(pelmaro::LinkReview link READ link NOTIFY changed)
   Q_PROPERTY(pelmaro::DetailFieldsModel* fields READ fields CONSTANT)
+  // The image, for the view that shows where each code is; its size as stored.
+  Q_PROPERTY(bool hasImage READ hasImage NOTIFY changed)
+  Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY changed)
+  Q_PROPERTY(QSize imageSize READ imageSize NOTIFY changed)
+  // The codes read in the image; text, type, link and fields are those of the
+  // code at codeIndex.
+  Q_PROPERTY(int codeCount READ codeCount NOTIFY changed)
+  Q_PROPERTY(int codeIndex READ codeIndex NOTIFY changed)
   Q_PROPERTY(pelmaro::DetailTexts* texts READ texts NOTIFY textsChanged)
 
  public:
@@ -87,6 +98,17 @@ class DetailsPane : public QObject {
   const LinkReview& link() const { return link_; }
   DetailFieldsModel* fields() const { return fields_; }
   DetailTexts* texts() const;
+  bool hasImage() const { return !imageUrl_.isEmpty(); }
+  const QUrl& imageUrl() const { return imageUrl_; }
+  QSize imageSize() const { return imageSize_; }
+  int codeCount() const { return static_cast<int>(codes_.size()); }
+  int codeIndex() const { return codeIndex_; }
+
+  // Shows the code `index` of the file's codes.
+  Q_INVOKABLE void selectCode(int index);
+  // A code's four corners in the image's pixels; none when its place is not
+  // known.
+  Q_INVOKABLE QList<QPointF> cornersOf(int index) const;
 
   // Shows the listed file `path`; a path that is not listed closes the pane.
   Q_INVOKABLE void show(const QString& path);
@@ -101,12 +123,17 @@ class DetailsPane : public QObject {
 
  private:
   void refresh();
+  void showCode();
 
   QPointer<QrsController> controller_;
   const ambrel::TextSet<const DetailTexts*>& texts_;
   const ambrel::TextSet<const AppStrings*>& appTexts_;
   DetailFieldsModel* fields_;
   QString path_;
+  QUrl imageUrl_;
+  QSize imageSize_;
+  QList<FoundCode> codes_;
+  int codeIndex_ = 0;
   QString text_;
   QString failureText_;
   bool read_ = false;

@@ -24,6 +24,13 @@ ResultKind::Value resultKindOf(QrContentKind kind) {
   return ResultKind::Text;
 }
 
+// A read file without the list of codes (an outcome made before that list
+// existed) still holds the one code it was read from.
+int codeCountOf(const ScanOutcome* outcome) {
+  if (outcome == nullptr || !outcome->isSuccess()) return 0;
+  return std::max<int>(1, static_cast<int>(outcome->codes().size()));
+}
+
 ResultFailure::Value resultFailureOf(const QString& error) {
   if (error == ScanOutcome::kNoQr) return ResultFailure::NoQr;
   if (error == ScanOutcome::kUnsupported) return ResultFailure::Unsupported;
@@ -73,7 +80,8 @@ FileListModel::FileListModel(QrsController& controller,
   connect(&controller, &QrsController::stateChanged, this, &FileListModel::follow);
   connect(&texts, &ambrel::TextSetSignals::changed, this, [this] {
     if (rowCount() > 0) {
-      Q_EMIT dataChanged(index(0), index(rowCount() - 1), {KindLabelRole, FailureTextRole});
+      Q_EMIT dataChanged(index(0), index(rowCount() - 1),
+                         {KindLabelRole, FailureTextRole, CodeCountTextRole});
     }
   });
 }
@@ -114,6 +122,10 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     case KindLabelRole:
       return outcome && outcome->kind() ? kindLabel(*texts_.value(), resultKindOf(*outcome->kind()))
                                         : QString();
+    case CodeCountRole:
+      return codeCountOf(outcome);
+    case CodeCountTextRole:
+      return codeCountOf(outcome) > 0 ? texts_.value()->codeCount(codeCountOf(outcome)) : QString();
     case FailureRole:
       return outcome && outcome->error() ? resultFailureOf(*outcome->error()) : ResultFailure::None;
     case FailureTextRole:
@@ -126,10 +138,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> FileListModel::roleNames() const {
-  return {{PathRole, "path"},         {FileNameRole, "fileName"},
-          {RowStateRole, "rowState"}, {TextRole, "text"},
-          {KindRole, "kind"},         {KindLabelRole, "kindLabel"},
-          {FailureRole, "failure"},   {FailureTextRole, "failureText"}};
+  return {{PathRole, "path"},           {FileNameRole, "fileName"},
+          {RowStateRole, "rowState"},   {TextRole, "text"},
+          {KindRole, "kind"},           {KindLabelRole, "kindLabel"},
+          {FailureRole, "failure"},     {FailureTextRole, "failureText"},
+          {CodeCountRole, "codeCount"}, {CodeCountTextRole, "codeCountText"}};
 }
 
 void FileListModel::follow() {

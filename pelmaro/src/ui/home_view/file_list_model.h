@@ -27,12 +27,14 @@ class FileListModel : public QAbstractListModel {
   enum Roles {
     PathRole = Qt::UserRole + 1,
     FileNameRole,
-    RowStateRole,     // RowState
-    TextRole,         // the decoded text, empty unless read
-    KindRole,         // ResultKind::Value; None unless read
-    KindLabelRole,    // the kind's text in the interface language; empty unless read
-    FailureRole,      // ResultFailure::Value; None unless failed
-    FailureTextRole,  // the failure's text in the interface language; empty unless failed
+    RowStateRole,       // RowState
+    TextRole,           // the decoded text, empty unless read
+    KindRole,           // ResultKind::Value; None unless read
+    KindLabelRole,      // the kind's text in the interface language; empty unless read
+    FailureRole,        // ResultFailure::Value; None unless failed
+    FailureTextRole,    // the failure's text in the interface language; empty unless failed
+    CodeCountRole,      // how many codes were read; 0 unless read
+    CodeCountTextRole,  // "3 codes" in the interface language; empty unless read
   };
   enum RowState { NotScanned, Failed, Read };
   Q_ENUM(RowState)

@@ -1,7 +1,12 @@
 #include "ui/home_view/home_screen.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -12,6 +17,7 @@
 #include "di/qrs_controller.h"
 #include "l10n/app_strings_provider.h"
 #include "l10n/detail_texts_provider.h"
+#include "logic/operations/results_export.h"
 #include "state/provider_container.h"
 #include "ui/home_view/file_list_model.h"
 
@@ -19,17 +25,24 @@ namespace pelmaro {
 
 HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
                        const ambrel::TextSet<const DetailTexts*>& detailTexts,
-                       ambrel::FileOpenDialogService* dialog, QObject* parent)
+                       ambrel::FileOpenDialogService* dialog,
+                       ambrel::FileSaveDialogService* saveDialog, QObject* parent)
     : QObject(parent),
       controller_(controller),
       texts_(texts),
       dialog_(dialog),
+      saveDialog_(saveDialog),
       files_(new FileListModel(controller, texts, this)),
       details_(new DetailsPane(controller, detailTexts, texts, this)),
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
+  hasResults_ = hasResults();
   connect(&controller, &QrsController::stateChanged, this, [this] {
+    if (hasResults_ != hasResults()) {
+      hasResults_ = hasResults();
+      Q_EMIT hasResultsChanged();
+    }
     if (busy_ == controller_.busy()) return;
     busy_ = controller_.busy();
     progress_ = -1;
@@ -52,7 +65,8 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
   auto& container = context->container();
   return new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
                         container.read(detailTextsProvider),
-                        ambrel::nativeService<ambrel::FileOpenDialogService>(*engine));
+                        ambrel::nativeService<ambrel::FileOpenDialogService>(*engine),
+                        ambrel::nativeService<ambrel::FileSaveDialogService>(*engine));
 }
 
 // The sets are constant and shared; QML only reads them, but its property
@@ -99,6 +113,67 @@ bool HomeScreen::copy(const QString& text) {
   if (!clipboard) return false;
   clipboard->setText(text);
   return clipboard->text() == text;
+}
+
+namespace {
+
+// The outcomes in the order of the list.
+QList<ScanOutcome> listedOutcomes(const QrsState& state) {
+  QList<ScanOutcome> outcomes;
+  for (const QString& path : state.files()) {
+    if (const ScanOutcome* outcome = state.outcomes().find(path)) outcomes.append(*outcome);
+  }
+  return outcomes;
+}
+
+}  // namespace
+
+bool HomeScreen::hasResults() const {
+  const QrsState& state = controller_.state();
+  return std::any_of(state.files().begin(), state.files().end(), [&state](const QString& path) {
+    return state.outcomes().find(path) != nullptr;
+  });
+}
+
+bool HomeScreen::copyAll() {
+  const QString lines = resultsLines(listedOutcomes(controller_.state()));
+  return !lines.isEmpty() && copy(lines);
+}
+
+void HomeScreen::saveResults() {
+  if (!saveDialog_) {
+    qWarning("The save dialog is not available");
+    return;
+  }
+  const AppStrings& texts = *texts_.value();
+  const QList<ambrel::FileTypeGroup> groups{{texts.csvFiles(), {QStringLiteral("csv")}},
+                                            {texts.jsonFiles(), {QStringLiteral("json")}}};
+  const QString suggested =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .filePath(QStringLiteral("qr-results.csv"));
+  // The results as they are when the user asks, not when the dialog closes.
+  const QList<ScanOutcome> outcomes = listedOutcomes(controller_.state());
+  saveDialog_->saveFile(groups, suggested)
+      .then(this,
+            [this, outcomes](const QStringList& picked) {
+              if (picked.isEmpty()) return;
+              const QString path = picked.first();
+              QtConcurrent::run([path, outcomes]() -> QString {
+                const bool json = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+                file.write(json ? resultsJson(outcomes) : resultsCsv(outcomes));
+                if (!file.commit()) return file.errorString();
+                return QString();
+              }).then(this, [this, path](const QString& failure) {
+                if (failure.isEmpty()) {
+                  Q_EMIT resultsSaved(path);
+                } else {
+                  Q_EMIT resultsNotSaved(failure);
+                }
+              });
+            })
+      .onFailed(this, [this] { Q_EMIT resultsNotSaved(QStringLiteral("the save dialog failed")); });
 }
 
 }  // namespace pelmaro

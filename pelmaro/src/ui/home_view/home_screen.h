@@ -15,7 +15,8 @@ class QJSEngine;
 
 namespace ambrel {
 class FileOpenDialogService;
-}
+class FileSaveDialogService;
+}  // namespace ambrel
 
 namespace pelmaro {
 
@@ -38,11 +39,14 @@ class HomeScreen : public QObject {
   Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
   // Fraction of the running batch that is done, or -1 while nothing is known.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+  // Some listed file has an outcome: there is something to copy or save.
+  Q_PROPERTY(bool hasResults READ hasResults NOTIFY hasResultsChanged)
 
  public:
   HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
              const ambrel::TextSet<const DetailTexts*>& detailTexts,
-             ambrel::FileOpenDialogService* dialog, QObject* parent = nullptr);
+             ambrel::FileOpenDialogService* dialog,
+             ambrel::FileSaveDialogService* saveDialog = nullptr, QObject* parent = nullptr);
   ~HomeScreen() override;
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
@@ -65,6 +69,14 @@ class HomeScreen : public QObject {
   // Puts the text on the clipboard exactly as it is; false when the clipboard
   // did not take it.
   Q_INVOKABLE bool copy(const QString& text);
+  // Every code of every read file, one line each (see resultsLines); false
+  // when there is none or the clipboard did not take it.
+  Q_INVOKABLE bool copyAll();
+  // Asks for a file with the save dialog and writes the results there, CSV or
+  // JSON by the chosen name's extension, off the interface thread. Ends in
+  // resultsSaved() or resultsNotSaved(); cancelling ends in neither.
+  Q_INVOKABLE void saveResults();
+  bool hasResults() const;
 
  Q_SIGNALS:
   void busyChanged();
@@ -73,11 +85,16 @@ class HomeScreen : public QObject {
   void progressChanged();
   void scanFailed(const QString& message);
   void filesNotSaved(const QString& message);
+  void hasResultsChanged();
+  void resultsSaved(const QString& path);
+  void resultsNotSaved(const QString& message);
 
  private:
   QrsController& controller_;
   const ambrel::TextSet<const AppStrings*>& texts_;
   QPointer<ambrel::FileOpenDialogService> dialog_;
+  QPointer<ambrel::FileSaveDialogService> saveDialog_;
+  bool hasResults_ = false;
   FileListModel* files_;
   DetailsPane* details_;
   bool busy_ = false;
