@@ -150,10 +150,25 @@ FocusScope {
                                 }
                                 ctx.closePath()
                                 ctx.stroke()
+                                // The number on a badge at the code's top-left
+                                // point, readable on any picture.
+                                let x0 = corners[0].x, y0 = corners[0].y
+                                for (let k = 1; k < 4; ++k) {
+                                    if (corners[k].x + corners[k].y < x0 + y0) {
+                                        x0 = corners[k].x
+                                        y0 = corners[k].y
+                                    }
+                                }
+                                const size = Math.round(16 * AmbrelStyle.textScale)
+                                const bx = Math.max(0, offsetX + x0 * ratio - size / 2)
+                                const by = Math.max(0, offsetY + y0 * ratio - size / 2)
                                 ctx.fillStyle = AmbrelStyle.colors.primary
-                                ctx.font = "bold " + Math.round(13 * AmbrelStyle.textScale) + "px sans-serif"
-                                ctx.fillText(String(i + 1), offsetX + corners[0].x * ratio + 4,
-                                             offsetY + corners[0].y * ratio + 16)
+                                ctx.fillRect(bx, by, size, size)
+                                ctx.fillStyle = AmbrelStyle.colors.onPrimary
+                                ctx.font = "bold " + Math.round(11 * AmbrelStyle.textScale) + "px sans-serif"
+                                ctx.textAlign = "center"
+                                ctx.textBaseline = "middle"
+                                ctx.fillText(String(i + 1), bx + size / 2, by + size / 2 + 1)
                             }
                         }
                     }
@@ -238,6 +253,8 @@ FocusScope {
                     Layout.leftMargin: 16
                     text: pane.texts.openLink
                     flat: true
+                    // As written, not in the style's capitals.
+                    font.capitalization: Font.MixedCase
                     onClicked: confirm.open()
                     Accessible.ignored: !visible
                     Accessible.onPressAction: openButton.clicked()
