@@ -32,7 +32,7 @@ endif()
 # QML files kept in folders below a module's CMakeLists.txt would land in the
 # module's resources under those folders; the module's URL scheme wants them at
 # its root (qrc:/qt/qml/<uri>/<File>.qml).
-function(pelmaro_qml_at_module_root)
+function(qml_files_at_module_root)
   foreach(file ${ARGN})
     get_filename_component(name ${file} NAME)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})

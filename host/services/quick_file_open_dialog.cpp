@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QUrl>
 
+#include <functional>
 #include <stdexcept>
 #include "platform/native_path.h"
 
@@ -26,27 +27,29 @@ QStringList nameFilters(const QList<ambrel::FileTypeGroup>& groups) {
   return filters;
 }
 
-QuickFileOpenDialog::QuickFileOpenDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
-    : ambrel::FileOpenDialogService(parent), engine_(engine), window_(window) {}
+namespace {
 
-QFuture<QStringList> QuickFileOpenDialog::openFiles(const QList<ambrel::FileTypeGroup>& groups,
-                                                    bool multiple) {
+// One FileDialog in `fileMode` (0 open one, 1 open several, 2 save) over
+// `window`, owned by `owner`, opened at once; its future settles when the
+// user is done. `configure` sets what differs between the modes.
+QFuture<QStringList> runDialog(QQmlEngine* engine, QQuickWindow* window, QObject* owner,
+                               int fileMode, const QList<ambrel::FileTypeGroup>& groups,
+                               const std::function<void(QObject&)>& configure = {}) {
   auto fail = [](const QString& why) {
     return QtFuture::makeExceptionalFuture<QStringList>(
         std::make_exception_ptr(std::runtime_error(why.toStdString())));
   };
-  if (engine_.isNull()) return fail(QStringLiteral("file dialog has no QML engine"));
+  if (engine == nullptr) return fail(QStringLiteral("file dialog has no QML engine"));
 
-  QQmlComponent component(engine_);
+  QQmlComponent component(engine);
   component.setData("import QtQuick.Dialogs\nFileDialog {}\n", QUrl());
   QObject* dialog = component.create();
   if (dialog == nullptr) return fail(component.errorString());
-  dialog->setParent(this);
-  // FileDialog.OpenFile is 0, FileDialog.OpenFiles is 1.
-  dialog->setProperty("fileMode", multiple ? 1 : 0);
+  dialog->setParent(owner);
+  dialog->setProperty("fileMode", fileMode);
   dialog->setProperty("nameFilters", nameFilters(groups));
-  if (!window_.isNull())
-    dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(window_));
+  if (configure) configure(*dialog);
+  if (window != nullptr) dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(window));
 
   // QML signals are reached by name; the watcher turns them into the result.
   auto* watcher = new DialogWatcher(dialog);
@@ -57,42 +60,33 @@ QFuture<QStringList> QuickFileOpenDialog::openFiles(const QList<ambrel::FileType
   return future;
 }
 
+}  // namespace
+
+QuickFileOpenDialog::QuickFileOpenDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
+    : ambrel::FileOpenDialogService(parent), engine_(engine), window_(window) {}
+
+QFuture<QStringList> QuickFileOpenDialog::openFiles(const QList<ambrel::FileTypeGroup>& groups,
+                                                    bool multiple) {
+  return runDialog(engine_, window_, this, multiple ? 1 : 0, groups);
+}
+
 QuickFileSaveDialog::QuickFileSaveDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
     : ambrel::FileSaveDialogService(parent), engine_(engine), window_(window) {}
 
 QFuture<QStringList> QuickFileSaveDialog::saveFile(const QList<ambrel::FileTypeGroup>& groups,
                                                    const QString& suggestedName) {
-  auto fail = [](const QString& why) {
-    return QtFuture::makeExceptionalFuture<QStringList>(
-        std::make_exception_ptr(std::runtime_error(why.toStdString())));
-  };
-  if (engine_.isNull()) return fail(QStringLiteral("file dialog has no QML engine"));
-
-  QQmlComponent component(engine_);
-  component.setData("import QtQuick.Dialogs\nFileDialog {}\n", QUrl());
-  QObject* dialog = component.create();
-  if (dialog == nullptr) return fail(component.errorString());
-  dialog->setParent(this);
-  // FileDialog.SaveFile is 2.
-  dialog->setProperty("fileMode", 2);
-  dialog->setProperty("nameFilters", nameFilters(groups));
-  dialog->setProperty("selectedFile", QUrl::fromLocalFile(suggestedName));
-  if (!window_.isNull())
-    dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(window_));
-
-  auto* watcher = new DialogWatcher(dialog);
   QStringList extensions;
   for (const ambrel::FileTypeGroup& group : groups) extensions += group.extensions;
-  QFuture<QStringList> future = watcher->future().then([extensions](const QStringList& picked) {
-    if (picked.isEmpty() || extensions.isEmpty()) return picked;
-    const QString suffix = QFileInfo(picked.first()).suffix().toLower();
-    if (extensions.contains(suffix)) return picked;
-    return QStringList{picked.first() + QLatin1Char('.') + extensions.first()};
-  });
-  QObject::connect(dialog, SIGNAL(accepted()), watcher, SLOT(accept()));
-  QObject::connect(dialog, SIGNAL(rejected()), watcher, SLOT(reject()));
-  QMetaObject::invokeMethod(dialog, "open");
-  return future;
+  return runDialog(engine_, window_, this, 2, groups,
+                   [&suggestedName](QObject& dialog) {
+                     dialog.setProperty("selectedFile", QUrl::fromLocalFile(suggestedName));
+                   })
+      .then([extensions](const QStringList& picked) {
+        if (picked.isEmpty() || extensions.isEmpty()) return picked;
+        const QString suffix = QFileInfo(picked.first()).suffix().toLower();
+        if (extensions.contains(suffix)) return picked;
+        return QStringList{picked.first() + QLatin1Char('.') + extensions.first()};
+      });
 }
 
 DialogWatcher::DialogWatcher(QObject* dialog) : QObject(dialog), dialog_(dialog) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -101,8 +102,10 @@ TEST_F(HomeDetails, ShowsTheFieldsHidesSecretsAndCopiesTheValueAsRead) {
   // A click on the row opens the pane.
   QQuickItem* row = program.row("resultList", 0);
   ASSERT_NE(row, nullptr);
+  // Later than a double click after any earlier click in this process.
   QTest::mouseClick(program.window.get(), Qt::LeftButton, {},
-                    row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+                    row->mapToScene(QPointF(40, row->height() / 2)).toPoint(),
+                    QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
   Program::settle();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return program.find("detailPane")->property("visible").toBool(); }, 2000))

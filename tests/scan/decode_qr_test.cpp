@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_name.h"
+
 #include "fixture_path.h"
 
 #include <QImage>
@@ -67,13 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         // would be allocated.
         FileCase{"screen-65535.gif", nullptr,
                  "The image is too large to decode (65535 × 65535 pixels)"}),
-    [](const auto& info) {
-      std::string name = info.param.file;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    [](const auto& info) { return test_support::testNameOf(info.param.file); });
 
 ReaderResult read(const QString& text, const QByteArray& bytes, bool eci = false) {
   return ReaderResult{text, bytes, eci};

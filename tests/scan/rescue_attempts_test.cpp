@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_name.h"
+
 #include "fixture_path.h"
 
 #include <QImage>
@@ -69,13 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Latin-1 bytes without ECI: the same second-attempt rule applies.
                     RescueCase{"rescue-inverted-latin1.png", RescueStep::inverted,
                                "Café crème brûlée"}),
-    [](const auto& info) {
-      std::string name = info.param.file;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    [](const auto& info) { return test_support::testNameOf(info.param.file); });
 
 TEST(RescueQr, ImagesWithoutACodeStayWithout) {
   for (const char* file : {"blank.png", "transparent-black.png"}) {
