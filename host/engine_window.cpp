@@ -35,6 +35,8 @@ void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
   // The save dialog is this program's own addition, after the three above.
   ambrel::registerNativeService(engine, new QuickFileSaveDialog(&engine, &window),
                                 ambrel::FileSaveDialogService::kName);
+  ambrel::registerNativeService(engine, new QuickFolderDialog(&engine, &window),
+                                ambrel::FolderDialogService::kName);
 }
 
 }  // namespace pelmaro_host

@@ -10,11 +10,13 @@
 #endif
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
+#include "logic/operations/image_folders.h"
 #include "logic/operations/results_export.h"
 #include "logic/operations/scan_ops.h"
 #include "platform/native_path.h"
@@ -22,8 +24,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pelmaro-scan [--json | --csv] FILE...\n"
-    "Reads every QR code in each image file, in the order given.\n"
+    "Usage: pelmaro-scan [--json | --csv] FILE|FOLDER...\n"
+    "Reads every QR code in each image file, in the order given. A folder\n"
+    "stands for every image file inside it and its subfolders (png, jpg,\n"
+    "jpeg, bmp, gif, and webp, tif, tiff, pbm, pgm, ppm where this build\n"
+    "reads them; extensions in any case), each folder's own files first in\n"
+    "natural name order (2.png before 10.png), then its subfolders the same\n"
+    "way; hidden files and folders, special files and links to folders are\n"
+    "skipped. Each image found is an entry of its own.\n"
     "\n"
     "Prints one line per code, top to bottom and left to right within a file,\n"
     "and one line for a file without a code: the path, then the kind of the\n"
@@ -79,6 +87,7 @@ void print(const QByteArray& bytes) {
 // Runs the batch; on a terminal, keeps one "done/total" line on standard error
 // up to date and wipes it before the results are printed.
 QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files) {
+  if (files.isEmpty()) return {};
   QFuture<QList<pelmaro::ScanOutcome>> future = pelmaro::ScanOps::scan(files);
   if (!isatty(STDERR_FILENO)) return future.result();
 
@@ -108,6 +117,7 @@ int main(int argc, char** argv) {
   enum class Output { lines, json, csv } output = Output::lines;
   bool optionsEnded = false;
   QStringList files;
+  bool anyGiven = false;
   // The arguments as the system gave them: Qt's own list loses the bytes of
   // names that are not UTF-8.
 #ifdef _WIN32
@@ -133,9 +143,15 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    files.append(arg);
+    anyGiven = true;
+    // A folder without images adds nothing, which is an answer, not an error.
+    if (QFileInfo(arg).isDir()) {
+      files += pelmaro::imageFilesIn(arg);
+    } else {
+      files.append(arg);
+    }
   }
-  if (files.isEmpty()) {
+  if (!anyGiven) {
     std::fprintf(stderr, "pelmaro-scan: no file given\n\n%s", kUsage);
     return 2;
   }

@@ -29,12 +29,12 @@ QStringList nameFilters(const QList<ambrel::FileTypeGroup>& groups) {
 
 namespace {
 
-// One FileDialog in `fileMode` (0 open one, 1 open several, 2 save) over
+// One dialog of QtQuick.Dialogs (`type`, FileDialog or FolderDialog) over
 // `window`, owned by `owner`, opened at once; its future settles when the
-// user is done. `configure` sets what differs between the modes.
-QFuture<QStringList> runDialog(QQmlEngine* engine, QQuickWindow* window, QObject* owner,
-                               int fileMode, const QList<ambrel::FileTypeGroup>& groups,
-                               const std::function<void(QObject&)>& configure = {}) {
+// user is done. `configure` sets what differs between the uses.
+QFuture<QStringList> showDialog(QQmlEngine* engine, QQuickWindow* window, QObject* owner,
+                                const QByteArray& type,
+                                const std::function<void(QObject&)>& configure) {
   auto fail = [](const QString& why) {
     return QtFuture::makeExceptionalFuture<QStringList>(
         std::make_exception_ptr(std::runtime_error(why.toStdString())));
@@ -42,22 +42,31 @@ QFuture<QStringList> runDialog(QQmlEngine* engine, QQuickWindow* window, QObject
   if (engine == nullptr) return fail(QStringLiteral("file dialog has no QML engine"));
 
   QQmlComponent component(engine);
-  component.setData("import QtQuick.Dialogs\nFileDialog {}\n", QUrl());
+  component.setData("import QtQuick.Dialogs\n" + type + " {}\n", QUrl());
   QObject* dialog = component.create();
   if (dialog == nullptr) return fail(component.errorString());
   dialog->setParent(owner);
-  dialog->setProperty("fileMode", fileMode);
-  dialog->setProperty("nameFilters", nameFilters(groups));
-  if (configure) configure(*dialog);
+  configure(*dialog);
   if (window != nullptr) dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(window));
 
   // QML signals are reached by name; the watcher turns them into the result.
-  auto* watcher = new DialogWatcher(dialog);
+  auto* watcher = new DialogWatcher(dialog, type == "FolderDialog" ? "selectedFolder" : "");
   QFuture<QStringList> future = watcher->future();
   QObject::connect(dialog, SIGNAL(accepted()), watcher, SLOT(accept()));
   QObject::connect(dialog, SIGNAL(rejected()), watcher, SLOT(reject()));
   QMetaObject::invokeMethod(dialog, "open");
   return future;
+}
+
+// One FileDialog in `fileMode` (0 open one, 1 open several, 2 save).
+QFuture<QStringList> runDialog(QQmlEngine* engine, QQuickWindow* window, QObject* owner,
+                               int fileMode, const QList<ambrel::FileTypeGroup>& groups,
+                               const std::function<void(QObject&)>& configure = {}) {
+  return showDialog(engine, window, owner, "FileDialog", [&](QObject& dialog) {
+    dialog.setProperty("fileMode", fileMode);
+    dialog.setProperty("nameFilters", nameFilters(groups));
+    if (configure) configure(dialog);
+  });
 }
 
 }  // namespace
@@ -89,12 +98,25 @@ QFuture<QStringList> QuickFileSaveDialog::saveFile(const QList<ambrel::FileTypeG
       });
 }
 
-DialogWatcher::DialogWatcher(QObject* dialog) : QObject(dialog), dialog_(dialog) {
+QuickFolderDialog::QuickFolderDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
+    : ambrel::FolderDialogService(parent), engine_(engine), window_(window) {}
+
+QFuture<QStringList> QuickFolderDialog::chooseFolder() {
+  return showDialog(engine_, window_, this, "FolderDialog", [](QObject&) {});
+}
+
+DialogWatcher::DialogWatcher(QObject* dialog, const char* singleUrlProperty)
+    : QObject(dialog), dialog_(dialog), singleUrlProperty_(singleUrlProperty) {
   promise_.start();
 }
 
 void DialogWatcher::accept() {
   QStringList paths;
+  if (*singleUrlProperty_ != '\0') {
+    const QString path = ambrel::pathFromLocalUrl(dialog_->property(singleUrlProperty_).toUrl());
+    finish(path.isEmpty() ? QStringList() : QStringList{path});
+    return;
+  }
   for (const QUrl& url : dialog_->property("selectedFiles").value<QList<QUrl>>()) {
     paths.append(ambrel::pathFromLocalUrl(url));
   }

@@ -39,11 +39,26 @@ class QuickFileSaveDialog final : public ambrel::FileSaveDialogService {
   QPointer<QQuickWindow> window_;
 };
 
+// The platform's folder dialog through QtQuick.Dialogs' FolderDialog.
+class QuickFolderDialog final : public ambrel::FolderDialogService {
+  Q_OBJECT
+ public:
+  QuickFolderDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+
+  QFuture<QStringList> chooseFolder() override;
+
+ private:
+  QPointer<QQmlEngine> engine_;
+  QPointer<QQuickWindow> window_;
+};
+
 // Settles one dialog's future from its accepted or rejected signal.
 class DialogWatcher : public QObject {
   Q_OBJECT
  public:
-  explicit DialogWatcher(QObject* dialog);
+  // `singleUrlProperty`, when not empty, names the one URL the dialog picks
+  // (FolderDialog's selectedFolder); otherwise selectedFiles is read.
+  explicit DialogWatcher(QObject* dialog, const char* singleUrlProperty = "");
   QFuture<QStringList> future() { return promise_.future(); }
 
  public slots:
@@ -53,6 +68,7 @@ class DialogWatcher : public QObject {
  private:
   void finish(const QStringList& paths);
   QObject* dialog_;
+  const char* singleUrlProperty_;
   QPromise<QStringList> promise_;
   bool done_ = false;
 };

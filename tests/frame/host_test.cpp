@@ -21,10 +21,12 @@ TEST(HostTest, RegistersTheNativeServicesInOrder) {
   QQuickWindow window;
   pelmaro_host::registerNativePlugins(engine, window);
   EXPECT_EQ(ambrel::registeredNativeServices(engine),
-            (QStringList{"file_selector", "screen_retriever", "window_manager", "file_saver"}));
+            (QStringList{"file_selector", "screen_retriever", "window_manager", "file_saver",
+                         "folder_picker"}));
   EXPECT_NE(ambrel::nativeService<ambrel::FileOpenDialogService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::ScreenService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::WindowManagerService>(engine), nullptr);
+  EXPECT_NE(ambrel::nativeService<ambrel::FolderDialogService>(engine), nullptr);
 }
 
 TEST(HostTest, CreatesTheWindowHiddenWithTheHostShape) {
@@ -112,6 +114,22 @@ TEST(HostTest, FileDialogFiltersNameTheGroupAndItsExtensions) {
       pelmaro_host::nameFilters({{QStringLiteral("Images"), {"png", "jpg", "jpeg", "bmp", "gif"}}}),
       QStringList{QStringLiteral(
           "Images (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP *.gif *.GIF)")});
+}
+
+// The folder dialog is made from QML text at run time, so only running it
+// shows that the text still builds one: it waits for the user, not failed.
+TEST(HostTest, FolderDialogOpensAndWaitsForTheUser) {
+  QQmlEngine engine;
+  QQuickWindow window;
+  pelmaro_host::QuickFolderDialog dialog(&engine, &window);
+  const QFuture<QStringList> chosen = dialog.chooseFolder();
+  EXPECT_FALSE(chosen.isFinished());
+  QObject* shown = dialog.findChild<QObject*>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->property("visible").toBool());
+  QMetaObject::invokeMethod(shown, "reject");
+  ASSERT_TRUE(chosen.isFinished());
+  EXPECT_TRUE(chosen.result().isEmpty());
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ class ScriptedSaveDialog : public ambrel::FileSaveDialogService {
   QString lastSuggestion;
 };
 
+// Answers the folder dialog with prepared folders (none left: cancelled).
+class ScriptedFolderDialog : public ambrel::FolderDialogService {
+ public:
+  QFuture<QStringList> chooseFolder() override {
+    if (answers.empty()) return QtFuture::makeReadyFuture(QStringList());
+    const QString next = answers.front();
+    answers.pop_front();
+    return QtFuture::makeReadyFuture(QStringList{next});
+  }
+  std::deque<QString> answers;
+};
+
 // The program as it starts, in a hidden window: the dialogs are the test's.
 struct Program : test_support::StartedProgram {
   explicit Program(const QString& dataDir)
@@ -68,6 +80,9 @@ struct Program : test_support::StartedProgram {
                          saveDialog = new ScriptedSaveDialog;
                          ambrel::registerNativeService(engine, saveDialog,
                                                        ambrel::FileSaveDialogService::kName);
+                         folderDialog = new ScriptedFolderDialog;
+                         ambrel::registerNativeService(engine, folderDialog,
+                                                       ambrel::FolderDialogService::kName);
                          pelmaro::registerPlugins(engine);
                          return pelmaro::main(engine, window);
                        }) {}
@@ -111,6 +126,7 @@ struct Program : test_support::StartedProgram {
   // Set by the start, before the program runs; owned by the engine.
   ScriptedDialog* dialog;
   ScriptedSaveDialog* saveDialog;
+  ScriptedFolderDialog* folderDialog;
 };
 
 }  // namespace home_test

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest/QTest>
 
 #include "home_program.h"
@@ -121,6 +122,50 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     EXPECT_EQ(p.home().fileCount(), 0);
     EXPECT_TRUE(p.find("resultsEmptyState")->property("visible").toBool());
   }
+}
+
+// A folder from the dialog or a drop adds the images inside it, in the
+// listing's order, beside files already listed and without repeats.
+TEST(HomeScreen, AddsTheImagesOfAFolder) {
+  QTemporaryDir data;
+  QTemporaryDir tree;
+  ASSERT_TRUE(QDir().mkpath(tree.filePath("sub")));
+  for (const char* name : {"10.png", "2.png", "sub/1.png", "note.txt", "other.gif"}) {
+    ASSERT_TRUE(QFile::copy(fixture("hello.png"), tree.filePath(name)));
+  }
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  const auto paths = [&p, &tree] {
+    QStringList out;
+    for (int i = 0; i < p.home().fileCount(); ++i)
+      out.append(QDir(tree.path()).relativeFilePath(p.home().files()->pathAt(i)));
+    return out;
+  };
+  const auto waitForListing = [&p] {
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return !p.home().listing(); }, 20000));
+    Program::settle();
+  };
+
+  EXPECT_FALSE(p.find("listingRow")->property("visible").toBool());
+  p.folderDialog->answers = {tree.path()};
+  p.click("addFolderButton");
+  waitForListing();
+  EXPECT_EQ(paths(), (QStringList{"2.png", "10.png", "other.gif", "sub/1.png"}));
+  EXPECT_FALSE(p.find("listingRow")->property("visible").toBool());
+  EXPECT_TRUE(p.find("addFolderButton")->property("enabled").toBool());
+
+  // A cancelled dialog changes nothing.
+  p.click("addFolderButton");
+  waitForListing();
+  EXPECT_EQ(p.home().fileCount(), 4);
+
+  // Dropped: a file and a folder, in the order dropped; known files stay once.
+  p.click("clearButton");
+  p.home().addDropped({QUrl::fromLocalFile(tree.filePath("note.txt")),
+                       QUrl::fromLocalFile(tree.filePath("sub")),
+                       QUrl::fromLocalFile(tree.filePath("sub/1.png"))});
+  waitForListing();
+  EXPECT_EQ(paths(), (QStringList{"note.txt", "sub/1.png"}));
 }
 
 // A settings file that cannot be written (a folder stands in its place): the

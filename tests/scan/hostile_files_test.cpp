@@ -107,11 +107,11 @@ ChildRun runLimited(const QStringList& files, qint64 dataMb) {
 constexpr const char* kOversize = "oversize.png";
 // Things in the file system that are not image files under an image's name,
 // made for the suite: a FIFO nobody writes to, a link to /dev/zero, a link to
-// itself, a folder, and an image at the end of a path near PATH_MAX.
+// itself, and an image at the end of a path near PATH_MAX. (A folder is no
+// such thing: it stands for the images inside it.)
 constexpr const char* kFifo = "fifo.png";
 constexpr const char* kDevZero = "dev-zero.png";
 constexpr const char* kLinkLoop = "loop.png";
-constexpr const char* kFolder = "folder.png";
 constexpr const char* kLongPath = "long-path.png";
 
 struct HostileCase {
@@ -134,7 +134,6 @@ class HostileFile : public testing::TestWithParam<HostileCase> {
     ASSERT_EQ(mkfifo(dir + "/" + kFifo, 0600), 0);
     ASSERT_EQ(symlink("/dev/zero", dir + "/" + kDevZero), 0);
     ASSERT_EQ(symlink(kLinkLoop, dir + "/" + kLinkLoop), 0);
-    ASSERT_EQ(mkdir(dir + "/" + kFolder, 0700), 0);
     QByteArray deep = dir;
     while (deep.size() < 3800) {
       deep += "/" + QByteArray(200, 'd');
@@ -149,7 +148,7 @@ class HostileFile : public testing::TestWithParam<HostileCase> {
   }
   static QString pathOf(const QString& name) {
     if (name == QLatin1String(kLongPath)) return longPath_;
-    for (const char* made : {kOversize, kFifo, kDevZero, kLinkLoop, kFolder}) {
+    for (const char* made : {kOversize, kFifo, kDevZero, kLinkLoop}) {
       if (name == QLatin1String(made)) return dir_->filePath(name);
     }
     return fixture(qPrintable(name));
@@ -202,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileCase{"file_larger_than_any_image", {kOversize}, {kFileTooLarge}, 128},
         // None of these is a regular file: nothing is opened, nothing waits.
-        HostileCase{"fifo_link_to_dev_zero_link_loop_and_folder",
-                    {kFifo, kDevZero, kLinkLoop, kFolder},
-                    {"missing", "missing", "missing", "missing"},
+        HostileCase{"fifo_link_to_dev_zero_and_link_loop",
+                    {kFifo, kDevZero, kLinkLoop},
+                    {"missing", "missing", "missing"},
                     128},
         HostileCase{"image_at_the_end_of_a_path_near_path_max", {kLongPath}, {"url"}, 128},
         // Only the first frame or page is ever read.

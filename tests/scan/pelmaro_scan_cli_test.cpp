@@ -2,6 +2,7 @@
 
 #include "fixture_path.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,31 @@ TEST(PelmaroScanCli, PrintsOneEscapedLinePerFileInOrder) {
             fixture("multiline.png").toUtf8() + "\ttext\tfirst line\\nsecond line\\nthird line");
   EXPECT_EQ(lines[1], fixture("note.txt").toUtf8() + "\tunsupported\t");
   EXPECT_EQ(lines[2], "-missing.png\tmissing\t");
+}
+
+// A folder is its image files, each an entry of its own, in the listing's order.
+TEST(PelmaroScanCli, ExpandsFolders) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("sub")));
+  for (const auto& [from, to] : {std::pair{"hello.png", "10.png"},
+                                 {"blank.png", "2.png"},
+                                 {"hello.png", "sub/1.PNG"},
+                                 {"note.txt", "note.txt"}}) {
+    ASSERT_TRUE(QFile::copy(fixture(from), dir.filePath(to)));
+  }
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("empty")));
+  const CliRun r = run({fixture("multiline.png"), dir.path(), dir.filePath("empty")});
+  EXPECT_EQ(r.exitCode, 0);
+  const QString root = dir.path() + '/';
+  EXPECT_EQ(QString::fromUtf8(r.out).split('\n'),
+            (QStringList{fixture("multiline.png") + "\ttext\tfirst line\\nsecond line\\nthird line",
+                         root + "2.png\tnoqr\t", root + "10.png\turl\thttps://example.com/hello",
+                         root + "sub/1.PNG\turl\thttps://example.com/hello", ""}));
+  // An empty folder alone is an empty answer, not a usage error.
+  const CliRun none = run({"--json", dir.filePath("empty")});
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(QJsonDocument::fromJson(none.out).array().size(), 0);
+  EXPECT_TRUE(run({"--help"}).out.contains("FOLDER"));
 }
 
 TEST(PelmaroScanCli, JsonLeavesOutAbsentFields) {

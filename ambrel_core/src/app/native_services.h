@@ -51,6 +51,18 @@ class FileSaveDialogService : public QObject {
                                         const QString& suggestedName) = 0;
 };
 
+// The folder dialog, registered after the save dialog.
+class FolderDialogService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "folder_picker";
+
+  // Completes with the chosen folder's full path as the only entry, or with an
+  // empty list when the user cancels. Fails when the dialog cannot be shown.
+  virtual QFuture<QStringList> chooseFolder() = 0;
+};
+
 class ScreenService : public QObject {
   Q_OBJECT
  public:

@@ -18,6 +18,8 @@ class AppStrings : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString filesHeader READ filesHeader CONSTANT)
   Q_PROPERTY(QString addFiles READ addFiles CONSTANT)
+  Q_PROPERTY(QString addFolder READ addFolder CONSTANT)
+  Q_PROPERTY(QString stopListing READ stopListing CONSTANT)
   Q_PROPERTY(QString clearList READ clearList CONSTANT)
   Q_PROPERTY(QString emptyFiles READ emptyFiles CONSTANT)
   Q_PROPERTY(QString remove READ remove CONSTANT)
@@ -47,6 +49,9 @@ class AppStrings : public QObject {
 
   virtual QString filesHeader() const = 0;
   virtual QString addFiles() const = 0;
+  virtual QString addFolder() const = 0;
+  // Stops looking through a folder for images.
+  virtual QString stopListing() const = 0;
   virtual QString clearList() const = 0;
   virtual QString emptyFiles() const = 0;
   virtual QString remove() const = 0;

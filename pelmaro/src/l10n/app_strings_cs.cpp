@@ -11,6 +11,8 @@ class AppStringsCs final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Obrázky"); }
   QString addFiles() const override { return QStringLiteral("Přidat obrázky…"); }
+  QString addFolder() const override { return QStringLiteral("Přidat složku…"); }
+  QString stopListing() const override { return QStringLiteral("Zastavit"); }
   QString clearList() const override { return QStringLiteral("Vymazat seznam"); }
   QString emptyFiles() const override { return QStringLiteral("Přidejte obrázky s QR kódy k dekódování"); }
   QString remove() const override { return QStringLiteral("Odebrat"); }

@@ -11,6 +11,8 @@ class AppStringsDe final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Bilder"); }
   QString addFiles() const override { return QStringLiteral("Bilder hinzufügen…"); }
+  QString addFolder() const override { return QStringLiteral("Ordner hinzufügen…"); }
+  QString stopListing() const override { return QStringLiteral("Anhalten"); }
   QString clearList() const override { return QStringLiteral("Liste leeren"); }
   QString emptyFiles() const override { return QStringLiteral("Bilder mit QR-Codes zum Dekodieren hinzufügen"); }
   QString remove() const override { return QStringLiteral("Entfernen"); }

@@ -11,6 +11,8 @@ class AppStringsEn final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Images"); }
   QString addFiles() const override { return QStringLiteral("Add images…"); }
+  QString addFolder() const override { return QStringLiteral("Add folder…"); }
+  QString stopListing() const override { return QStringLiteral("Stop"); }
   QString clearList() const override { return QStringLiteral("Clear list"); }
   QString emptyFiles() const override { return QStringLiteral("Add QR code images to decode"); }
   QString remove() const override { return QStringLiteral("Remove"); }

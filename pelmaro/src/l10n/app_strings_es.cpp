@@ -11,6 +11,8 @@ class AppStringsEs final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Imágenes"); }
   QString addFiles() const override { return QStringLiteral("Añadir imágenes…"); }
+  QString addFolder() const override { return QStringLiteral("Añadir carpeta…"); }
+  QString stopListing() const override { return QStringLiteral("Detener"); }
   QString clearList() const override { return QStringLiteral("Vaciar la lista"); }
   QString emptyFiles() const override { return QStringLiteral("Añade imágenes con códigos QR para decodificar"); }
   QString remove() const override { return QStringLiteral("Quitar"); }

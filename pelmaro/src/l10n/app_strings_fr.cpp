@@ -11,6 +11,8 @@ class AppStringsFr final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Images"); }
   QString addFiles() const override { return QStringLiteral("Ajouter des images…"); }
+  QString addFolder() const override { return QStringLiteral("Ajouter un dossier…"); }
+  QString stopListing() const override { return QStringLiteral("Arrêter"); }
   QString clearList() const override { return QStringLiteral("Vider la liste"); }
   QString emptyFiles() const override { return QStringLiteral("Ajoutez des images de codes QR à décoder"); }
   QString remove() const override { return QStringLiteral("Retirer"); }

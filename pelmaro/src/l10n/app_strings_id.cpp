@@ -11,6 +11,8 @@ class AppStringsId final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Gambar"); }
   QString addFiles() const override { return QStringLiteral("Tambah gambar…"); }
+  QString addFolder() const override { return QStringLiteral("Tambah folder…"); }
+  QString stopListing() const override { return QStringLiteral("Hentikan"); }
   QString clearList() const override { return QStringLiteral("Kosongkan daftar"); }
   QString emptyFiles() const override { return QStringLiteral("Tambahkan gambar kode QR untuk dipindai"); }
   QString remove() const override { return QStringLiteral("Hapus"); }

@@ -11,6 +11,8 @@ class AppStringsIt final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Immagini"); }
   QString addFiles() const override { return QStringLiteral("Aggiungi immagini…"); }
+  QString addFolder() const override { return QStringLiteral("Aggiungi cartella…"); }
+  QString stopListing() const override { return QStringLiteral("Interrompi"); }
   QString clearList() const override { return QStringLiteral("Svuota elenco"); }
   QString emptyFiles() const override { return QStringLiteral("Aggiungi immagini con codici QR da decodificare"); }
   QString remove() const override { return QStringLiteral("Rimuovi"); }

@@ -11,6 +11,8 @@ class AppStringsJa final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("画像"); }
   QString addFiles() const override { return QStringLiteral("画像を追加…"); }
+  QString addFolder() const override { return QStringLiteral("フォルダーを追加…"); }
+  QString stopListing() const override { return QStringLiteral("停止"); }
   QString clearList() const override { return QStringLiteral("リストをクリア"); }
   QString emptyFiles() const override { return QStringLiteral("デコードする QR コード画像を追加"); }
   QString remove() const override { return QStringLiteral("削除"); }

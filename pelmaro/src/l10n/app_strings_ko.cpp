@@ -11,6 +11,8 @@ class AppStringsKo final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("이미지"); }
   QString addFiles() const override { return QStringLiteral("이미지 추가…"); }
+  QString addFolder() const override { return QStringLiteral("폴더 추가…"); }
+  QString stopListing() const override { return QStringLiteral("중지"); }
   QString clearList() const override { return QStringLiteral("목록 비우기"); }
   QString emptyFiles() const override { return QStringLiteral("디코딩할 QR 코드 이미지를 추가하세요"); }
   QString remove() const override { return QStringLiteral("제거"); }

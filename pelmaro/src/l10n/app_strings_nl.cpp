@@ -11,6 +11,8 @@ class AppStringsNl final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Afbeeldingen"); }
   QString addFiles() const override { return QStringLiteral("Afbeeldingen toevoegen…"); }
+  QString addFolder() const override { return QStringLiteral("Map toevoegen…"); }
+  QString stopListing() const override { return QStringLiteral("Stoppen"); }
   QString clearList() const override { return QStringLiteral("Lijst wissen"); }
   QString emptyFiles() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes toe om te decoderen"); }
   QString remove() const override { return QStringLiteral("Verwijderen"); }

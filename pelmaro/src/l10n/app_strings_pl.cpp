@@ -11,6 +11,8 @@ class AppStringsPl final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Obrazy"); }
   QString addFiles() const override { return QStringLiteral("Dodaj obrazy…"); }
+  QString addFolder() const override { return QStringLiteral("Dodaj folder…"); }
+  QString stopListing() const override { return QStringLiteral("Zatrzymaj"); }
   QString clearList() const override { return QStringLiteral("Wyczyść listę"); }
   QString emptyFiles() const override { return QStringLiteral("Dodaj obrazy z kodami QR do odczytania"); }
   QString remove() const override { return QStringLiteral("Usuń"); }

@@ -11,6 +11,8 @@ class AppStringsPt final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Imagens"); }
   QString addFiles() const override { return QStringLiteral("Adicionar imagens…"); }
+  QString addFolder() const override { return QStringLiteral("Adicionar pasta…"); }
+  QString stopListing() const override { return QStringLiteral("Parar"); }
   QString clearList() const override { return QStringLiteral("Limpar lista"); }
   QString emptyFiles() const override { return QStringLiteral("Adicione imagens com códigos QR para decodificar"); }
   QString remove() const override { return QStringLiteral("Remover"); }

@@ -11,6 +11,8 @@ class AppStringsRu final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Изображения"); }
   QString addFiles() const override { return QStringLiteral("Добавить изображения…"); }
+  QString addFolder() const override { return QStringLiteral("Добавить папку…"); }
+  QString stopListing() const override { return QStringLiteral("Остановить"); }
   QString clearList() const override { return QStringLiteral("Очистить список"); }
   QString emptyFiles() const override { return QStringLiteral("Добавьте изображения с QR-кодами"); }
   QString remove() const override { return QStringLiteral("Убрать"); }

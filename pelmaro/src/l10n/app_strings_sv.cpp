@@ -11,6 +11,8 @@ class AppStringsSv final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Bilder"); }
   QString addFiles() const override { return QStringLiteral("Lägg till bilder…"); }
+  QString addFolder() const override { return QStringLiteral("Lägg till mapp…"); }
+  QString stopListing() const override { return QStringLiteral("Stoppa"); }
   QString clearList() const override { return QStringLiteral("Rensa listan"); }
   QString emptyFiles() const override { return QStringLiteral("Lägg till bilder med QR-koder att avkoda"); }
   QString remove() const override { return QStringLiteral("Ta bort"); }

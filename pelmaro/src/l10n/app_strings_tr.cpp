@@ -11,6 +11,8 @@ class AppStringsTr final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("Görseller"); }
   QString addFiles() const override { return QStringLiteral("Görsel ekle…"); }
+  QString addFolder() const override { return QStringLiteral("Klasör ekle…"); }
+  QString stopListing() const override { return QStringLiteral("Durdur"); }
   QString clearList() const override { return QStringLiteral("Listeyi temizle"); }
   QString emptyFiles() const override { return QStringLiteral("Çözmek için QR kod görselleri ekleyin"); }
   QString remove() const override { return QStringLiteral("Kaldır"); }

@@ -11,6 +11,8 @@ class AppStringsZh final : public AppStrings {
  public:
   QString filesHeader() const override { return QStringLiteral("图片"); }
   QString addFiles() const override { return QStringLiteral("添加图片…"); }
+  QString addFolder() const override { return QStringLiteral("添加文件夹…"); }
+  QString stopListing() const override { return QStringLiteral("停止"); }
   QString clearList() const override { return QStringLiteral("清空列表"); }
   QString emptyFiles() const override { return QStringLiteral("添加要解码的二维码图片"); }
   QString remove() const override { return QStringLiteral("移除"); }

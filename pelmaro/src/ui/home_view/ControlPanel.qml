@@ -38,6 +38,17 @@ Item {
                         onClicked: HomeScreen.addFilesFromDialog()
                     }
                     AmbrelIconButton {
+                        id: addFolderButton
+                        compact: true
+                        objectName: "addFolderButton"
+                        iconName: "create_new_folder"
+                        iconSize: 18
+                        tooltip: HomeScreen.texts.addFolder
+                        // One listing at a time keeps the order of what is added.
+                        enabled: !HomeScreen.busy && !HomeScreen.listing
+                        onClicked: HomeScreen.addFolderFromDialog()
+                    }
+                    AmbrelIconButton {
                         id: clearButton
                         compact: true
                         objectName: "clearButton"
@@ -55,6 +66,30 @@ Item {
                         }
                     }
                 }
+            }
+        }
+
+        // Looking through a large tree can take a while; how long is not
+        // known until it is done, so the bar only says that it goes on.
+        RowLayout {
+            objectName: "listingRow"
+            Layout.fillWidth: true
+            visible: HomeScreen.listing
+            spacing: 8
+            ProgressBar {
+                objectName: "listingProgress"
+                Layout.fillWidth: true
+                indeterminate: true
+                Accessible.name: HomeScreen.texts.addFolder
+                Accessible.ignored: !visible
+            }
+            AmbrelIconButton {
+                objectName: "stopListingButton"
+                compact: true
+                iconName: "stop"
+                iconSize: 18
+                tooltip: HomeScreen.texts.stopListing
+                onClicked: HomeScreen.stopListing()
             }
         }
 

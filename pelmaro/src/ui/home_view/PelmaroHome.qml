@@ -46,7 +46,8 @@ AmbrelShell {
                 }
             }
 
-            // Image files dropped anywhere on the screen join the list.
+            // Image files and folders dropped anywhere on the screen join the
+            // list.
             DropArea {
                 anchors.fill: parent
                 enabled: !HomeScreen.busy

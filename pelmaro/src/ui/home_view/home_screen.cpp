@@ -17,6 +17,7 @@
 #include "di/qrs_controller.h"
 #include "l10n/app_strings_provider.h"
 #include "l10n/detail_texts_provider.h"
+#include "logic/operations/image_folders.h"
 #include "logic/operations/results_export.h"
 #include "state/provider_container.h"
 #include "ui/home_view/file_list_model.h"
@@ -26,12 +27,14 @@ namespace pelmaro {
 HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
                        const ambrel::TextSet<const DetailTexts*>& detailTexts,
                        ambrel::FileOpenDialogService* dialog,
-                       ambrel::FileSaveDialogService* saveDialog, QObject* parent)
+                       ambrel::FileSaveDialogService* saveDialog,
+                       ambrel::FolderDialogService* folderDialog, QObject* parent)
     : QObject(parent),
       controller_(controller),
       texts_(texts),
       dialog_(dialog),
       saveDialog_(saveDialog),
+      folderDialog_(folderDialog),
       files_(new FileListModel(controller, texts, this)),
       details_(new DetailsPane(controller, detailTexts, texts, this)),
       busy_(controller.busy()) {
@@ -57,7 +60,13 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
   connect(&controller, &QrsController::filesNotSaved, this, &HomeScreen::filesNotSaved);
 }
 
-HomeScreen::~HomeScreen() = default;
+// The worker reads nothing of this object, but the engine's end should not
+// leave a thread walking a large tree behind it.
+HomeScreen::~HomeScreen() {
+  if (!listing_) return;
+  stopRequested_->store(true);
+  listed_.waitForFinished();
+}
 
 HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
   auto* context = ambrel::AmbrelContext::of(*engine);
@@ -66,7 +75,8 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
   return new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
                         container.read(detailTextsProvider),
                         ambrel::nativeService<ambrel::FileOpenDialogService>(*engine),
-                        ambrel::nativeService<ambrel::FileSaveDialogService>(*engine));
+                        ambrel::nativeService<ambrel::FileSaveDialogService>(*engine),
+                        ambrel::nativeService<ambrel::FolderDialogService>(*engine));
 }
 
 // The sets are constant and shared; QML only reads them, but its property
@@ -94,19 +104,81 @@ void HomeScreen::addFilesFromDialog() {
       .onFailed(this, [] { qWarning("The file-open dialog failed"); });
 }
 
+void HomeScreen::addFolderFromDialog() {
+  if (!folderDialog_) {
+    qWarning("The folder dialog is not available");
+    return;
+  }
+  folderDialog_->chooseFolder()
+      .then(this,
+            [this](const QStringList& picked) {
+              if (!picked.isEmpty()) addListed(picked);
+            })
+      .onFailed(this,
+                [](const std::exception& e) { qWarning("The folder dialog failed: %s", e.what()); })
+      .onFailed(this, [] { qWarning("The folder dialog failed"); });
+}
+
 void HomeScreen::addDropped(const QList<QUrl>& urls) {
   if (controller_.busy()) return;
   QStringList paths;
+  bool anyFolder = false;
   for (const QUrl& url : urls) {
     const QString path = ambrel::pathFromLocalUrl(url);
-    if (!path.isEmpty() && ambrel::isExistingFile(path)) paths.append(path);
+    if (path.isEmpty()) continue;
+    if (ambrel::isExistingFile(path)) {
+      paths.append(path);
+    } else if (QFileInfo(path).isDir()) {
+      paths.append(path);
+      anyFolder = true;
+    }
   }
-  if (!paths.isEmpty()) controller_.addFiles(paths);
+  if (paths.isEmpty()) return;
+  if (anyFolder) {
+    addListed(paths);
+  } else {
+    controller_.addFiles(paths);
+  }
+}
+
+void HomeScreen::addListed(const QStringList& paths) {
+  if (listing_) return;
+  listing_ = true;
+  stopRequested_ = std::make_shared<std::atomic_bool>(false);
+  Q_EMIT listingChanged();
+  listed_ = QtConcurrent::run([paths, stop = stopRequested_]() {
+    const auto stopped = [&stop] { return stop->load(); };
+    QStringList found;
+    for (const QString& path : paths) {
+      if (stopped()) break;
+      if (QFileInfo(path).isDir()) {
+        found += imageFilesIn(path, stopped);
+      } else {
+        found.append(path);
+      }
+    }
+    return found;
+  });
+  listed_.then(this, [this](const QStringList& found) {
+    listing_ = false;
+    // A scan may not have started meanwhile (scan() waits for the listing),
+    // so the list can take the files.
+    if (!found.isEmpty()) controller_.addFiles(found);
+    Q_EMIT listingChanged();
+  });
+}
+
+void HomeScreen::stopListing() {
+  if (listing_) stopRequested_->store(true);
 }
 
 void HomeScreen::removeFile(const QString& path) { controller_.removeFile(path); }
 void HomeScreen::clearFiles() { controller_.clearFiles(); }
-void HomeScreen::scan() { controller_.scanAll(); }
+void HomeScreen::scan() {
+  // The listing's files would land in the middle of the batch.
+  if (listing_) return;
+  controller_.scanAll();
+}
 
 bool HomeScreen::copy(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <atomic>
+#include <memory>
 
 #include "app/text_set.h"
 #include "l10n/app_strings.h"
@@ -16,6 +19,7 @@ class QJSEngine;
 namespace ambrel {
 class FileOpenDialogService;
 class FileSaveDialogService;
+class FolderDialogService;
 }  // namespace ambrel
 
 namespace pelmaro {
@@ -41,12 +45,15 @@ class HomeScreen : public QObject {
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
   // Some listed file has an outcome: there is something to copy or save.
   Q_PROPERTY(bool hasResults READ hasResults NOTIFY hasResultsChanged)
+  // Folders are being looked through for images, off the interface thread.
+  Q_PROPERTY(bool listing READ listing NOTIFY listingChanged)
 
  public:
   HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
              const ambrel::TextSet<const DetailTexts*>& detailTexts,
              ambrel::FileOpenDialogService* dialog,
-             ambrel::FileSaveDialogService* saveDialog = nullptr, QObject* parent = nullptr);
+             ambrel::FileSaveDialogService* saveDialog = nullptr,
+             ambrel::FolderDialogService* folderDialog = nullptr, QObject* parent = nullptr);
   ~HomeScreen() override;
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
@@ -57,12 +64,19 @@ class HomeScreen : public QObject {
   bool busy() const;
   int fileCount() const;
   double progress() const { return progress_; }
+  bool listing() const { return listing_; }
 
   // Asks for images with the file-open dialog and adds what was picked.
   // Cancelling, or a dialog that cannot open, changes nothing.
   Q_INVOKABLE void addFilesFromDialog();
-  // Adds dropped local files; folders and other addresses are ignored.
+  // Asks for a folder with the folder dialog and adds every image inside it
+  // (see imageFilesIn), listed off the interface thread.
+  Q_INVOKABLE void addFolderFromDialog();
+  // Adds dropped local files, and every image inside dropped folders, in the
+  // order dropped; other addresses are ignored.
   Q_INVOKABLE void addDropped(const QList<QUrl>& urls);
+  // Ends the running listing; what it found so far is added.
+  Q_INVOKABLE void stopListing();
   Q_INVOKABLE void removeFile(const QString& path);
   Q_INVOKABLE void clearFiles();
   Q_INVOKABLE void scan();
@@ -86,6 +100,7 @@ class HomeScreen : public QObject {
   void scanFailed(const QString& message);
   void filesNotSaved(const QString& message);
   void hasResultsChanged();
+  void listingChanged();
   void resultsSaved(const QString& path);
   void resultsNotSaved(const QString& message);
 
@@ -94,11 +109,20 @@ class HomeScreen : public QObject {
   const ambrel::TextSet<const AppStrings*>& texts_;
   QPointer<ambrel::FileOpenDialogService> dialog_;
   QPointer<ambrel::FileSaveDialogService> saveDialog_;
+  QPointer<ambrel::FolderDialogService> folderDialog_;
   bool hasResults_ = false;
   FileListModel* files_;
   DetailsPane* details_;
   bool busy_ = false;
   double progress_ = -1;
+
+  // Lists `paths` (folders expanded, files kept) and then adds them; does
+  // nothing while a listing runs.
+  void addListed(const QStringList& paths);
+  bool listing_ = false;
+  // Shared with the worker, which may outlive a stop request by a moment.
+  std::shared_ptr<std::atomic_bool> stopRequested_;
+  QFuture<QStringList> listed_;
 };
 
 }  // namespace pelmaro

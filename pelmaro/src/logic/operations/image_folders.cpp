@@ -1,0 +1,115 @@
+#include "logic/operations/image_folders.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+
+namespace pelmaro {
+
+QStringList folderImageExtensions() {
+  QStringList extensions{"png", "jpg", "jpeg", "bmp", "gif"};
+  const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+  for (const char* extra : {"webp", "tif", "tiff", "pbm", "pgm", "ppm"}) {
+    if (readable.contains(QByteArray(extra))) extensions.append(QString::fromLatin1(extra));
+  }
+  return extensions;
+}
+
+namespace {
+
+// A run of digits or of anything else, from `at` on.
+QStringView runAt(const QString& name, qsizetype at) {
+  const bool digits = name[at].isDigit();
+  qsizetype end = at;
+  while (end < name.size() && name[end].isDigit() == digits) ++end;
+  return QStringView(name).mid(at, end - at);
+}
+
+// Natural order: runs of digits compare by their value, the rest through the
+// collator. The collator's own numeric mode is asked for too, but Qt built
+// without ICU ignores it, so the digits are not left to it.
+int naturalCompare(const QCollator& collator, const QString& a, const QString& b) {
+  qsizetype i = 0;
+  qsizetype j = 0;
+  while (i < a.size() && j < b.size()) {
+    const QStringView x = runAt(a, i);
+    const QStringView y = runAt(b, j);
+    i += x.size();
+    j += y.size();
+    int order = 0;
+    if (x[0].isDigit() && y[0].isDigit()) {
+      // By value without parsing, so that no length of digits overflows.
+      qsizetype zx = 0;
+      qsizetype zy = 0;
+      while (zx + 1 < x.size() && x[zx] == QLatin1Char('0')) ++zx;
+      while (zy + 1 < y.size() && y[zy] == QLatin1Char('0')) ++zy;
+      const QStringView vx = x.mid(zx);
+      const QStringView vy = y.mid(zy);
+      order = vx.size() != vy.size() ? (vx.size() < vy.size() ? -1 : 1) : vx.compare(vy);
+    } else {
+      order = collator.compare(x, y);
+    }
+    if (order != 0) return order;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+struct Walk {
+  QStringList extensions;
+  const std::function<bool()>& stopRequested;
+  QCollator collator;
+  QStringList found;
+
+  bool stopped() const { return stopRequested && stopRequested(); }
+
+  void sortByName(QFileInfoList& entries) const {
+    std::sort(entries.begin(), entries.end(), [this](const QFileInfo& a, const QFileInfo& b) {
+      const int order = naturalCompare(collator, a.fileName(), b.fileName());
+      // Names that differ only where the collator looks past them still need
+      // one order that does not change from run to run.
+      return order != 0 ? order < 0 : a.fileName() < b.fileName();
+    });
+  }
+
+  // false once stopped
+  bool visit(const QString& folder) {
+    if (stopped()) return false;
+    // Without QDir::System the listing already leaves out FIFOs, devices and
+    // broken links; isFile() below keeps only regular files all the same.
+    QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QFileInfoList files;
+    QFileInfoList folders;
+    for (const QFileInfo& entry : entries) {
+      // isHidden covers the leading dot on Unix and the attribute on Windows.
+      if (entry.isHidden() || entry.fileName().startsWith(QLatin1Char('.'))) continue;
+      if (entry.isDir()) {
+        if (!entry.isSymLink() && !entry.isJunction()) folders.append(entry);
+      } else if (entry.isFile() && extensions.contains(entry.suffix().toLower())) {
+        files.append(entry);
+      }
+    }
+    sortByName(files);
+    for (const QFileInfo& file : files) found.append(file.filePath());
+    sortByName(folders);
+    for (const QFileInfo& sub : folders) {
+      if (!visit(sub.filePath())) return false;
+    }
+    return !stopped();
+  }
+};
+
+}  // namespace
+
+QStringList imageFilesIn(const QString& folder, const std::function<bool()>& stopRequested) {
+  Walk walk{folderImageExtensions(), stopRequested, QCollator(), {}};
+  walk.collator.setNumericMode(true);
+  walk.collator.setCaseSensitivity(Qt::CaseInsensitive);
+  walk.visit(QDir::cleanPath(folder));
+  return walk.found;
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include "logic/operations/image_folders.h"
+
+namespace {
+
+// The listing goes by name, never by content, so any bytes do.
+void touch(const QString& path) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("x");
+}
+
+QStringList relative(const QTemporaryDir& root, const QStringList& paths) {
+  QStringList out;
+  for (const QString& path : paths) out.append(QDir(root.path()).relativeFilePath(path));
+  return out;
+}
+
+TEST(ImageFolders, ListsImagesTopFolderFirstInNaturalOrder) {
+  QTemporaryDir root;
+  for (const char* name :
+       {"10.png", "2.png", "B.JPG", "a.Jpeg", "notes.txt", "png", ".hidden.png", "sub/3.gif",
+        "sub/deeper/1.bmp", "sub/.secret/x.png", ".cache/y.png", "sub10/z.png", "sub2/z.png"}) {
+    touch(root.filePath(QString::fromLatin1(name)));
+  }
+  // A link back to the top would list the tree again and again.
+  ASSERT_TRUE(QFile::link(root.path(), root.filePath("loop")));
+#ifdef Q_OS_UNIX
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath("pipe.png")).constData(), 0600), 0);
+#endif
+
+  EXPECT_EQ(relative(root, pelmaro::imageFilesIn(root.path())),
+            (QStringList{"2.png", "10.png", "a.Jpeg", "B.JPG", "sub/3.gif", "sub/deeper/1.bmp",
+                         "sub2/z.png", "sub10/z.png"}));
+}
+
+TEST(ImageFolders, TellsImagesByExtensionInAnyCase) {
+  const struct {
+    const char* name;
+    bool listed;
+  } cases[] = {{"a.png", true},  {"a.PNG", true},      {"a.jpg", true},  {"a.JpG", true},
+               {"a.jpeg", true}, {"a.bmp", true},      {"a.gif", true},  {"a.txt", false},
+               {"a", false},     {"a.png.txt", false}, {"a.pngx", false}};
+  for (const auto& c : cases) {
+    QTemporaryDir root;
+    touch(root.filePath(QString::fromLatin1(c.name)));
+    EXPECT_EQ(pelmaro::imageFilesIn(root.path()).size(), c.listed ? 1 : 0) << c.name;
+  }
+  EXPECT_TRUE(pelmaro::imageFilesIn(QStringLiteral("/no/such/folder")).isEmpty());
+}
+
+TEST(ImageFolders, StopsWhenAsked) {
+  QTemporaryDir root;
+  for (const char* name : {"1.png", "a/2.png", "b/3.png"}) touch(root.filePath(name));
+  EXPECT_TRUE(pelmaro::imageFilesIn(root.path(), [] { return true; }).isEmpty());
+  // Asked to stop after the top folder: its subfolders are never read.
+  int asked = 0;
+  EXPECT_EQ(relative(root, pelmaro::imageFilesIn(root.path(), [&asked] { return ++asked > 1; })),
+            QStringList{"1.png"});
+}
+
+}  // namespace
