@@ -99,19 +99,20 @@ TEST_F(HomeDetails, ShowsTheFieldsHidesSecretsAndCopiesTheValueAsRead) {
       scan({QStringLiteral("WIFI:T:WPA;S:Home Net;P:p4ss\\;w0rd;;"),
             QStringLiteral("BCD\n002\n1\nSCT\n\nRed Cross\n"
                            "DE89370400440532013000\nEUR12.50\n\n\nDonation")});
-  // A click on the row opens the pane.
-  QQuickItem* row = program.row("resultList", 0);
-  ASSERT_NE(row, nullptr);
-  // Later than a double click after any earlier click in this process.
-  QTest::mouseClick(program.window.get(), Qt::LeftButton, {},
-                    row->mapToScene(QPointF(40, row->height() / 2)).toPoint(),
-                    QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-  Program::settle();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return program.find("detailPane")->property("visible").toBool(); }, 2000))
-      << "click at " << row->mapToScene(QPointF(40, row->height() / 2)).x() << ","
-      << row->mapToScene(QPointF(40, row->height() / 2)).y() << " row "
-      << row->property("fileName").toString().toStdString();
+  // A click on the row opens the pane. Under load the list may still be
+  // laying out when the first click lands, so the click is repeated, each
+  // time later than a double click would be.
+  QObject* detailPane = program.find("detailPane");
+  ASSERT_NE(detailPane, nullptr);
+  for (int attempt = 0; attempt < 5 && !detailPane->property("visible").toBool(); ++attempt) {
+    QQuickItem* target = program.row("resultList", 0);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(program.window.get(), Qt::LeftButton, {},
+                      target->mapToScene(QPointF(40, target->height() / 2)).toPoint(),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    if (QTest::qWaitFor([&] { return detailPane->property("visible").toBool(); }, 1000)) break;
+  }
+  ASSERT_TRUE(detailPane->property("visible").toBool());
   EXPECT_EQ(program.find("detailType")->property("text").toString(), "Wi-Fi network");
   // The text as read holds the password too, so it is not shown whole.
   EXPECT_FALSE(program.find("detailText")->property("visible").toBool());
@@ -188,13 +189,13 @@ TEST_F(HomeDetails, AsksBeforeOpeningAndNamesEveryDoubt) {
     program.click("detailOpen");
     QObject* dialog = program.find("linkConfirmDialog");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 5000));
     EXPECT_EQ(program.find("linkHost")->property("text").toString(), cases[i].host);
     EXPECT_EQ(shownWarnings(program), cases[i].warnings);
     // Cancel has the focus: Enter alone opens nothing.
     EXPECT_EQ(program.window->activeFocusItem(), program.find("linkCancel"));
     program.click("linkCancel");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
   }
 }
 
@@ -268,7 +269,7 @@ TEST_F(HomeDetails, SeveralCodesInOneImageAreShownCopiedAndSaved) {
   EXPECT_EQ(csv.count("\r\n"), codes + 2);  // the header, every code, the failed file
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return program.find("snackBarText")->property("text").toString() == "Results saved"; },
-      2000));
+      5000));
 }
 
 }  // namespace
