@@ -32,7 +32,8 @@ void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
   ambrel::registerNativeService(engine, screen, ambrel::ScreenService::kName);
   ambrel::registerNativeService(engine, new QuickWindowManager(&window, screen),
                                 ambrel::WindowManagerService::kName);
-  // The save dialog is this program's own addition, after the three above.
+  // The save and folder dialogs are this program's own additions, after the
+  // three above.
   ambrel::registerNativeService(engine, new QuickFileSaveDialog(&engine, &window),
                                 ambrel::FileSaveDialogService::kName);
   ambrel::registerNativeService(engine, new QuickFolderDialog(&engine, &window),

@@ -17,9 +17,11 @@ cmake --build "$dir" --parallel "$(nproc)"
 cmake --graphviz="$dir/graph/targets.dot" "$dir" >/dev/null
 python3 scripts/check_layers.py "$dir/graph/targets.dot"
 # Every QML binding is typed: qmllint has nothing to say about any module.
-lint=$(cmake --build "$dir" --target all_qmllint 2>&1 || true)
-if grep -qE '^(Warning|Error|Info):' <<<"$lint"; then
-  grep -E '^(Warning|Error|Info):' -A2 <<<"$lint"
+lint_status=0
+lint=$(cmake --build "$dir" --target all_qmllint 2>&1) || lint_status=$?
+if [[ $lint_status -ne 0 ]] || grep -qE '^(Warning|Error|Info):' <<<"$lint"; then
+  [[ $lint_status -ne 0 ]] && tail -n 20 <<<"$lint"
+  grep -E '^(Warning|Error|Info):' -A2 <<<"$lint" || true
   echo "qmllint reported the lines above" >&2
   exit 1
 fi

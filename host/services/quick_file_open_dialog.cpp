@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QPromise>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <functional>
@@ -84,18 +85,19 @@ QuickFileSaveDialog::QuickFileSaveDialog(QQmlEngine* engine, QQuickWindow* windo
 
 QFuture<QStringList> QuickFileSaveDialog::saveFile(const QList<ambrel::FileTypeGroup>& groups,
                                                    const QString& suggestedName) {
-  QStringList extensions;
-  for (const ambrel::FileTypeGroup& group : groups) extensions += group.extensions;
-  return runDialog(engine_, window_, this, 2, groups,
-                   [&suggestedName](QObject& dialog) {
-                     dialog.setProperty("selectedFile", QUrl::fromLocalFile(suggestedName));
-                   })
-      .then([extensions](const QStringList& picked) {
-        if (picked.isEmpty() || extensions.isEmpty()) return picked;
-        const QString suffix = QFileInfo(picked.first()).suffix().toLower();
-        if (extensions.contains(suffix)) return picked;
-        return QStringList{picked.first() + QLatin1Char('.') + extensions.first()};
-      });
+  return runDialog(engine_, window_, this, 2, groups, [&suggestedName, groups](QObject& dialog) {
+    dialog.setProperty("selectedFile", QUrl::fromLocalFile(suggestedName));
+    // The dialog adds the chosen type's extension to a bare name itself, so
+    // its own overwrite question is about the file that will be written.
+    if (!groups.isEmpty() && !groups.first().extensions.isEmpty()) {
+      dialog.setProperty("defaultSuffix", groups.first().extensions.first());
+    }
+    // A type picked in the dialog's list makes its extension the one added.
+    if (auto* filter = dialog.property("selectedNameFilter").value<QObject*>()) {
+      auto* follower = new SuffixFollower(&dialog);
+      QObject::connect(filter, SIGNAL(indexChanged(int)), follower, SLOT(follow(int)));
+    }
+  });
 }
 
 QuickFolderDialog::QuickFolderDialog(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
@@ -103,6 +105,17 @@ QuickFolderDialog::QuickFolderDialog(QQmlEngine* engine, QQuickWindow* window, Q
 
 QFuture<QStringList> QuickFolderDialog::chooseFolder() {
   return showDialog(engine_, window_, this, "FolderDialog", [](QObject&) {});
+}
+
+SuffixFollower::SuffixFollower(QObject* dialog) : QObject(dialog), dialog_(dialog) {}
+
+void SuffixFollower::follow(int index) {
+  // The filters read "JSON files (*.json)": the first pattern's extension.
+  const QStringList filters = dialog_->property("nameFilters").toStringList();
+  if (index < 0 || index >= filters.size()) return;
+  static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+  const QRegularExpressionMatch match = firstPattern.match(filters.at(index));
+  if (match.hasMatch()) dialog_->setProperty("defaultSuffix", match.captured(1).toLower());
 }
 
 DialogWatcher::DialogWatcher(QObject* dialog, const char* singleUrlProperty)

@@ -52,6 +52,20 @@ class QuickFolderDialog final : public ambrel::FolderDialogService {
   QPointer<QQuickWindow> window_;
 };
 
+// Keeps a save dialog's default suffix on the extension of the type the user
+// picked in its list.
+class SuffixFollower : public QObject {
+  Q_OBJECT
+ public:
+  explicit SuffixFollower(QObject* dialog);
+
+ public slots:
+  void follow(int index);
+
+ private:
+  QObject* dialog_;
+};
+
 // Settles one dialog's future from its accepted or rejected signal.
 class DialogWatcher : public QObject {
   Q_OBJECT

@@ -53,7 +53,11 @@ TEST(LinkReview, CutsTheAddressAroundItsHostAndNamesEachDoubt) {
 TEST(LinkReview, OpensOnlyWebMailAndPhoneLinks) {
   for (const char* text : {"javascript:alert(1)", "file:///etc/passwd", "ftp://example.com/",
                            "smb://host/share", "WIFI:S:x;;", "https://", "https://exa mple.com/",
-                           "https://example.com/\n/x", "mailto:", "just text", ""}) {
+                           "https://example.com/\n/x", "mailto:", "just text", "",
+                           // Characters that change how the address reads, raw
+                           // or percent-encoded.
+                           "mailto:%E2%80%AEmoc.knab@evil.com", "mailto:a@b.c?body=%0Ax",
+                           "https://example.com/\xe2\x80\x8b"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(reviewLink(QString::fromUtf8(text)).openable);
   }

@@ -132,4 +132,24 @@ TEST(HostTest, FolderDialogOpensAndWaitsForTheUser) {
   EXPECT_TRUE(chosen.result().isEmpty());
 }
 
+// The save dialog adds the extension of the type the user picks, so its own
+// overwrite question is about the file that will be written.
+TEST(HostTest, SaveDialogAddsTheExtensionOfThePickedType) {
+  QQmlEngine engine;
+  QQuickWindow window;
+  pelmaro_host::QuickFileSaveDialog dialog(&engine, &window);
+  const QFuture<QStringList> chosen =
+      dialog.saveFile({{"CSV files", {"csv"}}, {"JSON files", {"json"}}}, "/tmp/results.csv");
+  QObject* shown = dialog.findChild<QObject*>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->property("defaultSuffix").toString(), "csv");
+  auto* filter = shown->property("selectedNameFilter").value<QObject*>();
+  ASSERT_NE(filter, nullptr);
+  filter->setProperty("index", 1);
+  EXPECT_EQ(shown->property("defaultSuffix").toString(), "json");
+  QMetaObject::invokeMethod(shown, "reject");
+  ASSERT_TRUE(chosen.isFinished());
+  EXPECT_TRUE(chosen.result().isEmpty());
+}
+
 }  // namespace

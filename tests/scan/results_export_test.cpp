@@ -21,15 +21,18 @@ TEST_P(CsvField, QuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(csvField(QString::fromUtf8(GetParam().value)), QByteArray(GetParam().written));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, CsvField,
-                         testing::Values(CsvFieldCase{"", ""}, CsvFieldCase{"plain", "plain"},
-                                         CsvFieldCase{"Grüße ; tab\t", "Grüße ; tab\t"},
-                                         CsvFieldCase{"a,b", "\"a,b\""},
-                                         CsvFieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
-                                         CsvFieldCase{"\"", "\"\"\"\""},
-                                         CsvFieldCase{"line\nnext", "\"line\nnext\""},
-                                         CsvFieldCase{"cr\r", "\"cr\r\""},
-                                         CsvFieldCase{"WIFI:S:a,b;;", "\"WIFI:S:a,b;;\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, CsvField,
+    testing::Values(
+        CsvFieldCase{"", ""}, CsvFieldCase{"plain", "plain"},
+        CsvFieldCase{"Grüße ; tab\t", "Grüße ; tab\t"}, CsvFieldCase{"a,b", "\"a,b\""},
+        CsvFieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""}, CsvFieldCase{"\"", "\"\"\"\""},
+        CsvFieldCase{"line\nnext", "\"line\nnext\""}, CsvFieldCase{"cr\r", "\"cr\r\""},
+        CsvFieldCase{"WIFI:S:a,b;;", "\"WIFI:S:a,b;;\""},
+        // Formulas stay text in a spreadsheet.
+        CsvFieldCase{"=1+2", "'=1+2"}, CsvFieldCase{"+41 44 668 18 00", "'+41 44 668 18 00"},
+        CsvFieldCase{"-5", "'-5"}, CsvFieldCase{"@SUM(A1)", "'@SUM(A1)"},
+        CsvFieldCase{"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""}));
 
 const Corners kSquare = {QPointF(10.04, 20), QPointF(110, 20.06), QPointF(110, 120),
                          QPointF(10, 120)};

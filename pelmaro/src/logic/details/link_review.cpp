@@ -62,23 +62,40 @@ LinkReview reviewRecipient(const QUrl& url, const QString& scheme) {
   return review;
 }
 
+// Spaces, line breaks, control and formatting characters (a right-to-left
+// override, a zero-width space) would make the address read differently from
+// what the handler is given.
+bool hasHiddenCharacters(QStringView text) {
+  for (const QChar c : text) {
+    if (c.isSpace() || c.category() == QChar::Other_Control ||
+        c.category() == QChar::Other_Format) {
+      return true;
+    }
+  }
+  return false;
+}
+
+LinkReview checked(LinkReview review) {
+  if (hasHiddenCharacters(review.beforeHost) || hasHiddenCharacters(review.host) ||
+      hasHiddenCharacters(review.afterHost)) {
+    return {};
+  }
+  return review;
+}
+
 }  // namespace
 
 LinkReview reviewLink(const QString& text) {
   const QString trimmed = text.trimmed();
-  // Whitespace or control characters inside would be read differently by the
-  // handler than shown here.
-  for (const QChar c : trimmed) {
-    if (c.isSpace() || c.category() == QChar::Other_Control) return {};
-  }
+  if (hasHiddenCharacters(trimmed)) return {};
   const QUrl url(trimmed, QUrl::StrictMode);
   if (!url.isValid()) return {};
   const QString scheme = url.scheme().toLower();
   if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-    return reviewWeb(url, scheme);
+    return checked(reviewWeb(url, scheme));
   }
   if (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")) {
-    return reviewRecipient(url, scheme);
+    return checked(reviewRecipient(url, scheme));
   }
   return {};
 }

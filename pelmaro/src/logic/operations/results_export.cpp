@@ -97,6 +97,11 @@ QByteArray resultsJson(const QList<ScanOutcome>& outcomes) {
 
 QByteArray csvField(const QString& value) {
   QByteArray bytes = value.toUtf8();
+  // A code can hold "=HYPERLINK(…)" or "=cmd|…": spreadsheets would run it as
+  // a formula when they open the file.
+  if (!bytes.isEmpty() && QByteArrayView("=+-@\t\r").contains(bytes.front())) {
+    bytes.prepend('\'');
+  }
   const bool quoted =
       bytes.contains('"') || bytes.contains(',') || bytes.contains('\r') || bytes.contains('\n');
   if (!quoted) return bytes;

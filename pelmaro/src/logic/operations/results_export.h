@@ -33,7 +33,9 @@ QString escapedText(const QString& text);
 QString resultsLines(const QList<ScanOutcome>& outcomes);
 
 // One CSV field: quoted, its quotes doubled, when it holds a quote, a comma,
-// a CR or an LF; as it is otherwise.
+// a CR or an LF; as it is otherwise. A field that starts with =, +, -, @, a
+// tab or a CR gets an apostrophe in front, so that a spreadsheet shows it as
+// text instead of running it as a formula.
 QByteArray csvField(const QString& value);
 
 }  // namespace pelmaro

@@ -246,7 +246,7 @@ Item {
             objectName: "scanButton"
             Layout.fillWidth: true
             iconName: "qr_code_scanner"
-            enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy
+            enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy && !HomeScreen.listing
             text: HomeScreen.texts.scanButton(HomeScreen.fileCount)
             readonly property string shortcut: AmbrelStyle.shortcutText("Ctrl+Enter")
             Accessible.name: text

@@ -188,9 +188,10 @@ FocusScope {
                             required property int index
                             objectName: "codeButton"
                             text: String(index + 1)
-                            checkable: true
-                            checked: index === HomeScreen.details.codeIndex
-                            flat: !checked
+                            // Shows which code is drawn below; a click never
+                            // unselects it.
+                            highlighted: index === HomeScreen.details.codeIndex
+                            flat: !highlighted
                             implicitWidth: 40
                             onClicked: HomeScreen.details.selectCode(index)
                             Accessible.name: (index + 1) + " / " + HomeScreen.details.codeCount

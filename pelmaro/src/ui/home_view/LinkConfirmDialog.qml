@@ -26,7 +26,7 @@ Dialog {
     Material.foreground: AmbrelStyle.colors.onSurface
 
     onOpened: cancelButton.forceActiveFocus()
-    onAccepted: HomeScreen.details.openLink()
+    onAccepted: HomeScreen.details.openLink(link.address)
 
     // The only child, so the dialog sizes itself to it.
     ColumnLayout {

@@ -50,7 +50,7 @@ AmbrelShell {
             // list.
             DropArea {
                 anchors.fill: parent
-                enabled: !HomeScreen.busy
+                enabled: !HomeScreen.busy && !HomeScreen.listing
                 keys: ["text/uri-list"]
                 onDropped: drop => {
                     if (drop.hasUrls) {
@@ -77,7 +77,7 @@ AmbrelShell {
             }
             Shortcut {
                 sequences: ["Ctrl+Return", "Ctrl+Enter"]
-                enabled: !HomeScreen.busy && HomeScreen.fileCount > 0
+                enabled: !HomeScreen.busy && !HomeScreen.listing && HomeScreen.fileCount > 0
                 onActivated: HomeScreen.scan()
             }
 

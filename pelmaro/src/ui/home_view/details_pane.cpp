@@ -107,8 +107,9 @@ void DetailsPane::close() {
   refresh();
 }
 
-bool DetailsPane::openLink() const {
-  if (!link_.openable) return false;
+bool DetailsPane::openLink(const QString& address) const {
+  // The pane may have moved on while the confirmation was open.
+  if (!link_.openable || address != link_.address) return false;
   if (const auto failure = ambrel::openUrl(link_.address)) {
     QTextStream(stderr) << *failure << '\n';
     return false;

@@ -68,8 +68,8 @@ class DetailsPane : public QObject {
   Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
   // "wifi", "contact", ... as the payload readers name them; empty unless read.
   Q_PROPERTY(QString type READ type NOTIFY changed)
-  // Some field is a password or key: the text as read, which holds it too, is
-  // then not shown whole.
+  // Some field is a password or key: the pane then does not repeat the text as
+  // read, which holds it too.
   Q_PROPERTY(bool hasSecrets READ hasSecrets NOTIFY changed)
   Q_PROPERTY(pelmaro::LinkReview link READ link NOTIFY changed)
   Q_PROPERTY(pelmaro::DetailFieldsModel* fields READ fields CONSTANT)
@@ -113,9 +113,10 @@ class DetailsPane : public QObject {
   // Shows the listed file `path`; a path that is not listed closes the pane.
   Q_INVOKABLE void show(const QString& path);
   Q_INVOKABLE void close();
-  // Hands the reviewed address to the system's handler. The screen asks the
-  // user first; nothing that is not openable is ever handed over.
-  Q_INVOKABLE bool openLink() const;
+  // Hands `address` to the system's handler when it is the reviewed address
+  // of the code shown now, the one the user confirmed; nothing that is not
+  // openable is ever handed over.
+  Q_INVOKABLE bool openLink(const QString& address) const;
 
  Q_SIGNALS:
   void changed();

@@ -159,13 +159,21 @@ void HomeScreen::addListed(const QStringList& paths) {
     }
     return found;
   });
-  listed_.then(this, [this](const QStringList& found) {
-    listing_ = false;
-    // A scan may not have started meanwhile (scan() waits for the listing),
-    // so the list can take the files.
-    if (!found.isEmpty()) controller_.addFiles(found);
-    Q_EMIT listingChanged();
-  });
+  listed_
+      .then(this,
+            [this](const QStringList& found) {
+              listing_ = false;
+              // No scan can have started meanwhile (scan() refuses while a
+              // listing runs), so the list can take the files.
+              if (!found.isEmpty()) controller_.addFiles(found);
+              Q_EMIT listingChanged();
+            })
+      .onFailed(this, [this] {
+        // The listing itself failed (out of memory on a huge tree): the
+        // controls come back and the list stays as it was.
+        listing_ = false;
+        Q_EMIT listingChanged();
+      });
 }
 
 void HomeScreen::stopListing() {
@@ -231,12 +239,16 @@ void HomeScreen::saveResults() {
               if (picked.isEmpty()) return;
               const QString path = picked.first();
               QtConcurrent::run([path, outcomes]() -> QString {
-                const bool json = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
-                QSaveFile file(path);
-                if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-                file.write(json ? resultsJson(outcomes) : resultsCsv(outcomes));
-                if (!file.commit()) return file.errorString();
-                return QString();
+                try {
+                  const bool json = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+                  QSaveFile file(path);
+                  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+                  file.write(json ? resultsJson(outcomes) : resultsCsv(outcomes));
+                  if (!file.commit()) return file.errorString();
+                  return QString();
+                } catch (const std::exception& error) {
+                  return QString::fromLocal8Bit(error.what());
+                }
               }).then(this, [this, path](const QString& failure) {
                 if (failure.isEmpty()) {
                   Q_EMIT resultsSaved(path);
