@@ -20,6 +20,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString addFiles READ addFiles CONSTANT)
   Q_PROPERTY(QString addFolder READ addFolder CONSTANT)
   Q_PROPERTY(QString stopListing READ stopListing CONSTANT)
+  Q_PROPERTY(QString paste READ paste CONSTANT)
   Q_PROPERTY(QString clearList READ clearList CONSTANT)
   Q_PROPERTY(QString emptyFiles READ emptyFiles CONSTANT)
   Q_PROPERTY(QString remove READ remove CONSTANT)
@@ -43,6 +44,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString jsonFiles READ jsonFiles CONSTANT)
   Q_PROPERTY(QString resultsSaved READ resultsSaved CONSTANT)
   Q_PROPERTY(QString resultsNotSaved READ resultsNotSaved CONSTANT)
+  Q_PROPERTY(QString pasteFailed READ pasteFailed CONSTANT)
 
  public:
   ~AppStrings() override = default;
@@ -52,6 +54,8 @@ class AppStrings : public QObject {
   virtual QString addFolder() const = 0;
   // Stops looking through a folder for images.
   virtual QString stopListing() const = 0;
+  // Tooltip of the button that adds what the clipboard holds.
+  virtual QString paste() const = 0;
   virtual QString clearList() const = 0;
   virtual QString emptyFiles() const = 0;
   virtual QString remove() const = 0;
@@ -82,6 +86,7 @@ class AppStrings : public QObject {
   virtual QString jsonFiles() const = 0;  // the save dialog's JSON file type
   virtual QString resultsSaved() const = 0;
   virtual QString resultsNotSaved() const = 0;
+  virtual QString pasteFailed() const = 0;
   // How many codes one image holds, for a row that has more than one.
   Q_INVOKABLE virtual QString codeCount(int codes) const = 0;
 

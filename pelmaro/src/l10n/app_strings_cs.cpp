@@ -13,6 +13,7 @@ class AppStringsCs final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Přidat obrázky…"); }
   QString addFolder() const override { return QStringLiteral("Přidat složku…"); }
   QString stopListing() const override { return QStringLiteral("Zastavit"); }
+  QString paste() const override { return QStringLiteral("Vložit obrázek nebo soubory"); }
   QString clearList() const override { return QStringLiteral("Vymazat seznam"); }
   QString emptyFiles() const override { return QStringLiteral("Přidejte obrázky s QR kódy k dekódování"); }
   QString remove() const override { return QStringLiteral("Odebrat"); }
@@ -50,6 +51,7 @@ class AppStringsCs final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("Soubory JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Výsledky uloženy"); }
   QString resultsNotSaved() const override { return QStringLiteral("Výsledky se nepodařilo uložit"); }
+  QString pasteFailed() const override { return QStringLiteral("Vložený obrázek se nepodařilo uložit"); }
   QString codeCount(int n) const override {
     switch (plural::slavicForm(n)) {
       case plural::SlavicForm::one:

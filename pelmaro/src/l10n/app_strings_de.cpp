@@ -13,6 +13,7 @@ class AppStringsDe final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Bilder hinzufügen…"); }
   QString addFolder() const override { return QStringLiteral("Ordner hinzufügen…"); }
   QString stopListing() const override { return QStringLiteral("Anhalten"); }
+  QString paste() const override { return QStringLiteral("Bild oder Dateien einfügen"); }
   QString clearList() const override { return QStringLiteral("Liste leeren"); }
   QString emptyFiles() const override { return QStringLiteral("Bilder mit QR-Codes zum Dekodieren hinzufügen"); }
   QString remove() const override { return QStringLiteral("Entfernen"); }
@@ -44,6 +45,7 @@ class AppStringsDe final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON-Dateien"); }
   QString resultsSaved() const override { return QStringLiteral("Ergebnisse gespeichert"); }
   QString resultsNotSaved() const override { return QStringLiteral("Die Ergebnisse konnten nicht gespeichert werden"); }
+  QString pasteFailed() const override { return QStringLiteral("Das eingefügte Bild konnte nicht gespeichert werden"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 Code");
     return plural::digits(n) + QStringLiteral(" Codes");

@@ -13,6 +13,7 @@ class AppStringsEn final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Add images…"); }
   QString addFolder() const override { return QStringLiteral("Add folder…"); }
   QString stopListing() const override { return QStringLiteral("Stop"); }
+  QString paste() const override { return QStringLiteral("Paste image or files"); }
   QString clearList() const override { return QStringLiteral("Clear list"); }
   QString emptyFiles() const override { return QStringLiteral("Add QR code images to decode"); }
   QString remove() const override { return QStringLiteral("Remove"); }
@@ -44,6 +45,7 @@ class AppStringsEn final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON files"); }
   QString resultsSaved() const override { return QStringLiteral("Results saved"); }
   QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
+  QString pasteFailed() const override { return QStringLiteral("The pasted image could not be saved"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 code");
     return plural::digits(n) + QStringLiteral(" codes");

@@ -13,6 +13,7 @@ class AppStringsEs final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Añadir imágenes…"); }
   QString addFolder() const override { return QStringLiteral("Añadir carpeta…"); }
   QString stopListing() const override { return QStringLiteral("Detener"); }
+  QString paste() const override { return QStringLiteral("Pegar imagen o archivos"); }
   QString clearList() const override { return QStringLiteral("Vaciar la lista"); }
   QString emptyFiles() const override { return QStringLiteral("Añade imágenes con códigos QR para decodificar"); }
   QString remove() const override { return QStringLiteral("Quitar"); }
@@ -44,6 +45,7 @@ class AppStringsEs final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("Archivos JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Resultados guardados"); }
   QString resultsNotSaved() const override { return QStringLiteral("No se pudieron guardar los resultados"); }
+  QString pasteFailed() const override { return QStringLiteral("No se pudo guardar la imagen pegada"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 código");
     return plural::digits(n) + QStringLiteral(" códigos");

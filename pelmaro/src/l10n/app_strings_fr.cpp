@@ -13,6 +13,7 @@ class AppStringsFr final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Ajouter des images…"); }
   QString addFolder() const override { return QStringLiteral("Ajouter un dossier…"); }
   QString stopListing() const override { return QStringLiteral("Arrêter"); }
+  QString paste() const override { return QStringLiteral("Coller une image ou des fichiers"); }
   QString clearList() const override { return QStringLiteral("Vider la liste"); }
   QString emptyFiles() const override { return QStringLiteral("Ajoutez des images de codes QR à décoder"); }
   QString remove() const override { return QStringLiteral("Retirer"); }
@@ -44,6 +45,7 @@ class AppStringsFr final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("Fichiers JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Résultats enregistrés"); }
   QString resultsNotSaved() const override { return QStringLiteral("Impossible d’enregistrer les résultats"); }
+  QString pasteFailed() const override { return QStringLiteral("Impossible d’enregistrer l’image collée"); }
   QString codeCount(int n) const override {
     if (plural::isAtMostOne(n)) return plural::digits(n) + QStringLiteral(" code");
     return plural::digits(n) + QStringLiteral(" codes");

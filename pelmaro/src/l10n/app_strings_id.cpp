@@ -13,6 +13,7 @@ class AppStringsId final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Tambah gambar…"); }
   QString addFolder() const override { return QStringLiteral("Tambah folder…"); }
   QString stopListing() const override { return QStringLiteral("Hentikan"); }
+  QString paste() const override { return QStringLiteral("Tempel gambar atau file"); }
   QString clearList() const override { return QStringLiteral("Kosongkan daftar"); }
   QString emptyFiles() const override { return QStringLiteral("Tambahkan gambar kode QR untuk dipindai"); }
   QString remove() const override { return QStringLiteral("Hapus"); }
@@ -42,6 +43,7 @@ class AppStringsId final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("File JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Hasil disimpan"); }
   QString resultsNotSaved() const override { return QStringLiteral("Hasil tidak dapat disimpan"); }
+  QString pasteFailed() const override { return QStringLiteral("Gambar yang ditempel tidak dapat disimpan"); }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" kode");
   }

@@ -13,6 +13,7 @@ class AppStringsIt final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Aggiungi immagini…"); }
   QString addFolder() const override { return QStringLiteral("Aggiungi cartella…"); }
   QString stopListing() const override { return QStringLiteral("Interrompi"); }
+  QString paste() const override { return QStringLiteral("Incolla immagine o file"); }
   QString clearList() const override { return QStringLiteral("Svuota elenco"); }
   QString emptyFiles() const override { return QStringLiteral("Aggiungi immagini con codici QR da decodificare"); }
   QString remove() const override { return QStringLiteral("Rimuovi"); }
@@ -44,6 +45,7 @@ class AppStringsIt final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("File JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Risultati salvati"); }
   QString resultsNotSaved() const override { return QStringLiteral("Impossibile salvare i risultati"); }
+  QString pasteFailed() const override { return QStringLiteral("Impossibile salvare l’immagine incollata"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 codice");
     return plural::digits(n) + QStringLiteral(" codici");

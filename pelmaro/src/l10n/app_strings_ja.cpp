@@ -13,6 +13,7 @@ class AppStringsJa final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("画像を追加…"); }
   QString addFolder() const override { return QStringLiteral("フォルダーを追加…"); }
   QString stopListing() const override { return QStringLiteral("停止"); }
+  QString paste() const override { return QStringLiteral("画像またはファイルを貼り付け"); }
   QString clearList() const override { return QStringLiteral("リストをクリア"); }
   QString emptyFiles() const override { return QStringLiteral("デコードする QR コード画像を追加"); }
   QString remove() const override { return QStringLiteral("削除"); }
@@ -42,6 +43,7 @@ class AppStringsJa final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON ファイル"); }
   QString resultsSaved() const override { return QStringLiteral("結果を保存しました"); }
   QString resultsNotSaved() const override { return QStringLiteral("結果を保存できませんでした"); }
+  QString pasteFailed() const override { return QStringLiteral("貼り付けた画像を保存できませんでした"); }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" 個のコード");
   }

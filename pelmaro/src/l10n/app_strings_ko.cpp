@@ -13,6 +13,7 @@ class AppStringsKo final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("이미지 추가…"); }
   QString addFolder() const override { return QStringLiteral("폴더 추가…"); }
   QString stopListing() const override { return QStringLiteral("중지"); }
+  QString paste() const override { return QStringLiteral("이미지 또는 파일 붙여넣기"); }
   QString clearList() const override { return QStringLiteral("목록 비우기"); }
   QString emptyFiles() const override { return QStringLiteral("디코딩할 QR 코드 이미지를 추가하세요"); }
   QString remove() const override { return QStringLiteral("제거"); }
@@ -42,6 +43,7 @@ class AppStringsKo final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON 파일"); }
   QString resultsSaved() const override { return QStringLiteral("결과 저장됨"); }
   QString resultsNotSaved() const override { return QStringLiteral("결과를 저장할 수 없습니다"); }
+  QString pasteFailed() const override { return QStringLiteral("붙여넣은 이미지를 저장할 수 없습니다"); }
   QString codeCount(int n) const override {
     return QStringLiteral("코드 ") + plural::digits(n) + QStringLiteral("개");
   }

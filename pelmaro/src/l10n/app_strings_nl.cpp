@@ -13,6 +13,7 @@ class AppStringsNl final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Afbeeldingen toevoegen…"); }
   QString addFolder() const override { return QStringLiteral("Map toevoegen…"); }
   QString stopListing() const override { return QStringLiteral("Stoppen"); }
+  QString paste() const override { return QStringLiteral("Afbeelding of bestanden plakken"); }
   QString clearList() const override { return QStringLiteral("Lijst wissen"); }
   QString emptyFiles() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes toe om te decoderen"); }
   QString remove() const override { return QStringLiteral("Verwijderen"); }
@@ -44,6 +45,7 @@ class AppStringsNl final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON-bestanden"); }
   QString resultsSaved() const override { return QStringLiteral("Resultaten opgeslagen"); }
   QString resultsNotSaved() const override { return QStringLiteral("De resultaten konden niet worden opgeslagen"); }
+  QString pasteFailed() const override { return QStringLiteral("De geplakte afbeelding kon niet worden opgeslagen"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 code");
     return plural::digits(n) + QStringLiteral(" codes");

@@ -13,6 +13,7 @@ class AppStringsPl final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Dodaj obrazy…"); }
   QString addFolder() const override { return QStringLiteral("Dodaj folder…"); }
   QString stopListing() const override { return QStringLiteral("Zatrzymaj"); }
+  QString paste() const override { return QStringLiteral("Wklej obraz lub pliki"); }
   QString clearList() const override { return QStringLiteral("Wyczyść listę"); }
   QString emptyFiles() const override { return QStringLiteral("Dodaj obrazy z kodami QR do odczytania"); }
   QString remove() const override { return QStringLiteral("Usuń"); }
@@ -50,6 +51,7 @@ class AppStringsPl final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("Pliki JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Zapisano wyniki"); }
   QString resultsNotSaved() const override { return QStringLiteral("Nie udało się zapisać wyników"); }
+  QString pasteFailed() const override { return QStringLiteral("Nie udało się zapisać wklejonego obrazu"); }
   QString codeCount(int n) const override {
     switch (plural::slavicForm(n)) {
       case plural::SlavicForm::one:

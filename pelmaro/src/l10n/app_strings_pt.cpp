@@ -13,6 +13,7 @@ class AppStringsPt final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Adicionar imagens…"); }
   QString addFolder() const override { return QStringLiteral("Adicionar pasta…"); }
   QString stopListing() const override { return QStringLiteral("Parar"); }
+  QString paste() const override { return QStringLiteral("Colar imagem ou arquivos"); }
   QString clearList() const override { return QStringLiteral("Limpar lista"); }
   QString emptyFiles() const override { return QStringLiteral("Adicione imagens com códigos QR para decodificar"); }
   QString remove() const override { return QStringLiteral("Remover"); }
@@ -44,6 +45,7 @@ class AppStringsPt final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("Arquivos JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Resultados salvos"); }
   QString resultsNotSaved() const override { return QStringLiteral("Não foi possível salvar os resultados"); }
+  QString pasteFailed() const override { return QStringLiteral("Não foi possível salvar a imagem colada"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 código");
     return plural::digits(n) + QStringLiteral(" códigos");

@@ -13,6 +13,7 @@ class AppStringsRu final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Добавить изображения…"); }
   QString addFolder() const override { return QStringLiteral("Добавить папку…"); }
   QString stopListing() const override { return QStringLiteral("Остановить"); }
+  QString paste() const override { return QStringLiteral("Вставить изображение или файлы"); }
   QString clearList() const override { return QStringLiteral("Очистить список"); }
   QString emptyFiles() const override { return QStringLiteral("Добавьте изображения с QR-кодами"); }
   QString remove() const override { return QStringLiteral("Убрать"); }
@@ -50,6 +51,7 @@ class AppStringsRu final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("Файлы JSON"); }
   QString resultsSaved() const override { return QStringLiteral("Результаты сохранены"); }
   QString resultsNotSaved() const override { return QStringLiteral("Не удалось сохранить результаты"); }
+  QString pasteFailed() const override { return QStringLiteral("Не удалось сохранить вставленное изображение"); }
   QString codeCount(int n) const override {
     switch (plural::slavicForm(n)) {
       case plural::SlavicForm::one:

@@ -13,6 +13,7 @@ class AppStringsSv final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Lägg till bilder…"); }
   QString addFolder() const override { return QStringLiteral("Lägg till mapp…"); }
   QString stopListing() const override { return QStringLiteral("Stoppa"); }
+  QString paste() const override { return QStringLiteral("Klistra in bild eller filer"); }
   QString clearList() const override { return QStringLiteral("Rensa listan"); }
   QString emptyFiles() const override { return QStringLiteral("Lägg till bilder med QR-koder att avkoda"); }
   QString remove() const override { return QStringLiteral("Ta bort"); }
@@ -44,6 +45,7 @@ class AppStringsSv final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON-filer"); }
   QString resultsSaved() const override { return QStringLiteral("Resultaten har sparats"); }
   QString resultsNotSaved() const override { return QStringLiteral("Resultaten kunde inte sparas"); }
+  QString pasteFailed() const override { return QStringLiteral("Den inklistrade bilden kunde inte sparas"); }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 kod");
     return plural::digits(n) + QStringLiteral(" koder");

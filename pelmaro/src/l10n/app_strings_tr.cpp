@@ -13,6 +13,7 @@ class AppStringsTr final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("Görsel ekle…"); }
   QString addFolder() const override { return QStringLiteral("Klasör ekle…"); }
   QString stopListing() const override { return QStringLiteral("Durdur"); }
+  QString paste() const override { return QStringLiteral("Görsel veya dosya yapıştır"); }
   QString clearList() const override { return QStringLiteral("Listeyi temizle"); }
   QString emptyFiles() const override { return QStringLiteral("Çözmek için QR kod görselleri ekleyin"); }
   QString remove() const override { return QStringLiteral("Kaldır"); }
@@ -42,6 +43,7 @@ class AppStringsTr final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON dosyaları"); }
   QString resultsSaved() const override { return QStringLiteral("Sonuçlar kaydedildi"); }
   QString resultsNotSaved() const override { return QStringLiteral("Sonuçlar kaydedilemedi"); }
+  QString pasteFailed() const override { return QStringLiteral("Yapıştırılan görsel kaydedilemedi"); }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" kod");
   }

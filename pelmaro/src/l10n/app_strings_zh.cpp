@@ -13,6 +13,7 @@ class AppStringsZh final : public AppStrings {
   QString addFiles() const override { return QStringLiteral("添加图片…"); }
   QString addFolder() const override { return QStringLiteral("添加文件夹…"); }
   QString stopListing() const override { return QStringLiteral("停止"); }
+  QString paste() const override { return QStringLiteral("粘贴图片或文件"); }
   QString clearList() const override { return QStringLiteral("清空列表"); }
   QString emptyFiles() const override { return QStringLiteral("添加要解码的二维码图片"); }
   QString remove() const override { return QStringLiteral("移除"); }
@@ -42,6 +43,7 @@ class AppStringsZh final : public AppStrings {
   QString jsonFiles() const override { return QStringLiteral("JSON 文件"); }
   QString resultsSaved() const override { return QStringLiteral("结果已保存"); }
   QString resultsNotSaved() const override { return QStringLiteral("无法保存结果"); }
+  QString pasteFailed() const override { return QStringLiteral("无法保存粘贴的图片"); }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" 个二维码");
   }

@@ -49,6 +49,18 @@ Item {
                         onClicked: HomeScreen.addFolderFromDialog()
                     }
                     AmbrelIconButton {
+                        id: pasteButton
+                        compact: true
+                        objectName: "pasteButton"
+                        iconName: "content_paste"
+                        iconSize: 18
+                        tooltip: HomeScreen.texts.paste
+                        shortcut: AmbrelStyle.standardShortcutText("Paste")
+                        // A pasted image is still taken during a scan; it
+                        // waits in the list for the next one.
+                        onClicked: HomeScreen.paste()
+                    }
+                    AmbrelIconButton {
                         id: clearButton
                         compact: true
                         objectName: "clearButton"

@@ -70,6 +70,12 @@ AmbrelShell {
             }
             Shortcut {
                 // qmllint disable unqualified
+                sequences: [StandardKey.Paste]
+                // qmllint enable unqualified
+                onActivated: HomeScreen.paste()
+            }
+            Shortcut {
+                // qmllint disable unqualified
                 sequence: StandardKey.Save
                 // qmllint enable unqualified
                 enabled: !HomeScreen.busy && HomeScreen.hasResults
@@ -87,6 +93,7 @@ AmbrelShell {
                 function onFilesNotSaved() { snackBar.show(HomeScreen.texts.listNotSaved) }
                 function onResultsSaved() { snackBar.show(HomeScreen.texts.resultsSaved) }
                 function onResultsNotSaved() { snackBar.show(HomeScreen.texts.resultsNotSaved) }
+                function onPasteFailed() { snackBar.show(HomeScreen.texts.pasteFailed) }
             }
 
             SnackBar {

@@ -1,9 +1,13 @@
 #include "ui/home_view/home_screen.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -13,11 +17,14 @@
 #include "platform/native_path.h"
 
 #include "app/ambrel_context.h"
+#include "app/app_providers.h"
 #include "app/native_services.h"
+#include "app/settings_directory.h"
 #include "di/qrs_controller.h"
 #include "l10n/app_strings_provider.h"
 #include "l10n/detail_texts_provider.h"
 #include "logic/operations/image_folders.h"
+#include "logic/operations/pasted_images.h"
 #include "logic/operations/results_export.h"
 #include "state/provider_container.h"
 #include "ui/home_view/file_list_model.h"
@@ -41,7 +48,18 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
   hasResults_ = hasResults();
+  knownFiles_ = controller.state().files();
   connect(&controller, &QrsController::stateChanged, this, [this] {
+    const QStringList& files = controller_.state().files();
+    if (files != knownFiles_) {
+      if (!pastedFolder_.isEmpty()) {
+        const QSet<QString> kept(files.begin(), files.end());
+        for (const QString& path : std::as_const(knownFiles_)) {
+          if (!kept.contains(path)) deletePasted(path, pastedFolder_);
+        }
+      }
+      knownFiles_ = files;
+    }
     if (hasResults_ != hasResults()) {
       hasResults_ = hasResults();
       Q_EMIT hasResultsChanged();
@@ -72,11 +90,21 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
   auto* context = ambrel::AmbrelContext::of(*engine);
   if (!context) qFatal("the home screen needs the app's context; start it through the bootstrap");
   auto& container = context->container();
-  return new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
-                        container.read(detailTextsProvider),
-                        ambrel::nativeService<ambrel::FileOpenDialogService>(*engine),
-                        ambrel::nativeService<ambrel::FileSaveDialogService>(*engine),
-                        ambrel::nativeService<ambrel::FolderDialogService>(*engine));
+  auto* screen = new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
+                                container.read(detailTextsProvider),
+                                ambrel::nativeService<ambrel::FileOpenDialogService>(*engine),
+                                ambrel::nativeService<ambrel::FileSaveDialogService>(*engine),
+                                ambrel::nativeService<ambrel::FolderDialogService>(*engine));
+  screen->setPastedFolder(
+      pastedFolder(ambrel::settingsDirectory(container.read(ambrel::appSpecProvider))));
+  return screen;
+}
+
+void HomeScreen::setPastedFolder(const QString& folder) {
+  pastedFolder_ = folder;
+  // Copies the list lost while the program was not running (a run that
+  // ended before the list was stored, a list edited by hand).
+  deleteUnlisted(folder, controller_.state().files());
 }
 
 // The sets are constant and shared; QML only reads them, but its property
@@ -178,6 +206,84 @@ void HomeScreen::addListed(const QStringList& paths) {
 
 void HomeScreen::stopListing() {
   if (listing_) stopRequested_->store(true);
+}
+
+namespace {
+
+// The local files the clipboard names: its addresses, or else its text when
+// every line is an absolute path or a file:// address. Anything else in the
+// text means it is not a list of files.
+QList<QUrl> clipboardFiles(const QMimeData& data) {
+  QList<QUrl> urls;
+  if (data.hasUrls()) {
+    for (const QUrl& url : data.urls()) {
+      if (url.isLocalFile()) urls.append(url);
+    }
+    if (!urls.isEmpty()) return urls;
+  }
+  if (!data.hasText()) return {};
+  const QStringList lines = data.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) continue;
+    if (line.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+      const QUrl url(line);
+      if (!url.isValid() || !url.isLocalFile()) return {};
+      urls.append(url);
+    } else if (QDir::isAbsolutePath(line)) {
+      urls.append(QUrl::fromLocalFile(line));
+    } else {
+      return {};
+    }
+  }
+  return urls;
+}
+
+// Runs on a worker: encoding a screenshot as PNG takes long enough to stall
+// the interface. "" when it could not be written.
+QString writePasted(const QImage& image, const QString& folder, const QDateTime& when) {
+  const QString path = reservePastedPath(folder, when);
+  if (path.isEmpty()) return {};
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+  if (written) return path;
+  file.cancelWriting();
+  deletePasted(path, folder);
+  return {};
+}
+
+}  // namespace
+
+void HomeScreen::paste() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  if (!data) return;
+  const QList<QUrl> urls = clipboardFiles(*data);
+  if (!urls.isEmpty()) {
+    addDropped(urls);
+    return;
+  }
+  if (!data->hasImage()) return;
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  if (image.isNull()) return;
+  if (pastedFolder_.isEmpty()) {
+    Q_EMIT pasteFailed();
+    return;
+  }
+  QtConcurrent::run(writePasted, image, pastedFolder_, QDateTime::currentDateTime())
+      .then(this,
+            [this](const QString& path) {
+              if (path.isEmpty()) {
+                Q_EMIT pasteFailed();
+                return;
+              }
+              // A running batch or listing would take the new file in its
+              // middle; it is listed and waits for the next scan.
+              const bool scanNow = !controller_.busy() && !listing_;
+              controller_.addFiles({path});
+              if (scanNow) scan();
+            })
+      .onFailed(this, [this] { Q_EMIT pasteFailed(); });
 }
 
 void HomeScreen::removeFile(const QString& path) { controller_.removeFile(path); }

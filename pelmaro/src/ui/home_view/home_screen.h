@@ -77,6 +77,14 @@ class HomeScreen : public QObject {
   Q_INVOKABLE void addDropped(const QList<QUrl>& urls);
   // Ends the running listing; what it found so far is added.
   Q_INVOKABLE void stopListing();
+  // Adds what the clipboard holds: local files and folders (as addresses or
+  // as lines of text) the way a drop does; else an image, written as a PNG
+  // into the pasted folder off the interface thread, then added and scanned
+  // at once when nothing else runs. A write that fails ends in pasteFailed().
+  Q_INVOKABLE void paste();
+  // Where pasted images go (see pastedFolder); the copies there that the list
+  // no longer holds are deleted now, and later whenever they leave it.
+  void setPastedFolder(const QString& folder);
   Q_INVOKABLE void removeFile(const QString& path);
   Q_INVOKABLE void clearFiles();
   Q_INVOKABLE void scan();
@@ -103,6 +111,7 @@ class HomeScreen : public QObject {
   void listingChanged();
   void resultsSaved(const QString& path);
   void resultsNotSaved(const QString& message);
+  void pasteFailed();
 
  private:
   QrsController& controller_;
@@ -123,6 +132,10 @@ class HomeScreen : public QObject {
   // Shared with the worker, which may outlive a stop request by a moment.
   std::shared_ptr<std::atomic_bool> stopRequested_;
   QFuture<QStringList> listed_;
+
+  QString pastedFolder_;
+  // The list as last seen, to tell which pasted copies left it.
+  QStringList knownFiles_;
 };
 
 }  // namespace pelmaro

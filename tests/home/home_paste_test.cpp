@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include "home_program.h"
+
+namespace {
+
+using home_test::Program;
+
+// A screenshot holding the QR code of `text`.
+QImage qrImage(const QString& text) {
+  ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+  writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(4);
+  const ZXing::BitMatrix bits = writer.encode(text.toStdWString(), 0, 0);
+  QImage image(bits.width(), bits.height(), QImage::Format_RGB32);
+  for (int y = 0; y < bits.height(); ++y) {
+    for (int x = 0; x < bits.width(); ++x)
+      image.setPixel(x, y, bits.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
+  }
+  return image.scaled(image.size() * 6);
+}
+
+void touch(const QString& path) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("x");
+}
+
+QString pastedFolder(const QTemporaryDir& data) {
+  return QDir(data.path()).filePath("pelmaro/pasted");
+}
+
+QStringList pastedNames(const QTemporaryDir& data) {
+  return QDir(pastedFolder(data)).entryList(QDir::Files, QDir::Name);
+}
+
+TEST(HomePaste, AnImageIsKeptListedAndReadAndGoesWithItsRow) {
+  QTemporaryDir data;
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  p.show();
+  QGuiApplication::clipboard()->setImage(qrImage("https://example.com/pasted"));
+  p.click("pasteButton");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return p.home().fileCount() == 1 && !p.home().busy(); }, 20000));
+  Program::settle();
+
+  const QStringList names = pastedNames(data);
+  ASSERT_EQ(names.size(), 1);
+  EXPECT_TRUE(names.first().startsWith("pasted-") && names.first().endsWith(".png"));
+  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowName"), names.first());
+  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "https://example.com/pasted");
+
+  QMetaObject::invokeMethod(p.row("fileList", 0)->findChild<QObject*>("removeButton"), "clicked");
+  Program::settle();
+  EXPECT_EQ(p.home().fileCount(), 0);
+  EXPECT_TRUE(pastedNames(data).isEmpty());
+
+  // Pasted again from the keyboard; clearing the list deletes it too.
+  QTest::keyClick(p.window.get(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return p.home().fileCount() == 1 && !p.home().busy(); }, 20000));
+  EXPECT_EQ(pastedNames(data).size(), 1);
+  p.click("clearButton");
+  EXPECT_TRUE(pastedNames(data).isEmpty());
+}
+
+TEST(HomePaste, FilesAreAddedAsAddressesOrAsLinesOfText) {
+  QTemporaryDir data;
+  QTemporaryDir images;
+  for (const char* name : {"a.png", "b.png", "c.png"})
+    touch(images.filePath(QString::fromLatin1(name)));
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+
+  const struct {
+    const char* what;
+    QStringList urls;
+    QString text;
+    int listed;
+  } cases[] = {
+      {"addresses", {images.filePath("a.png")}, {}, 1},
+      {"file:// lines", {}, QUrl::fromLocalFile(images.filePath("b.png")).toString() + "\r\n", 2},
+      {"paths", {}, images.filePath("c.png") + "\n" + images.filePath("a.png"), 3},
+      {"other text", {}, images.filePath("c.png") + "\nhello", 3},
+  };
+  for (const auto& c : cases) {
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : c.urls) urls.append(QUrl::fromLocalFile(path));
+    if (!urls.isEmpty()) mime->setUrls(urls);
+    if (!c.text.isEmpty()) mime->setText(c.text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    p.click("pasteButton");
+    EXPECT_EQ(p.home().fileCount(), c.listed) << c.what;
+  }
+  EXPECT_FALSE(QFileInfo::exists(pastedFolder(data)));
+}
+
+TEST(HomePaste, AnImageThatCannotBeWrittenIsReported) {
+  QTemporaryDir data;
+  touch(pastedFolder(data));  // a file where the folder should be
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  p.show();
+  QGuiApplication::clipboard()->setImage(qrImage("x"));
+  p.click("pasteButton");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return p.find("snackBar")->property("visible").toBool(); }, 5000));
+  EXPECT_EQ(p.find("snackBarText")->property("text").toString(),
+            "The pasted image could not be saved");
+  EXPECT_EQ(p.home().fileCount(), 0);
+}
+
+// Copies the last run lost track of go at the start; nothing else there does.
+TEST(HomePaste, TheStartDeletesPastedImagesNoLongerListed) {
+  QTemporaryDir data;
+  const QDir folder(pastedFolder(data));
+  {
+    Program p(data.path());
+    ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+    touch(folder.filePath("pasted-kept.png"));
+    p.dialog->answers = {{folder.filePath("pasted-kept.png")}};
+    p.click("addButton");
+    ASSERT_EQ(p.home().fileCount(), 1);
+  }
+  touch(folder.filePath("pasted-stray.png"));
+  touch(folder.filePath("notes.png"));
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  EXPECT_EQ(p.home().fileCount(), 1);
+  EXPECT_EQ(pastedNames(data), (QStringList{"notes.png", "pasted-kept.png"}));
+}
+
+}  // namespace
