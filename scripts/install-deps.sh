@@ -4,7 +4,7 @@
 set -euo pipefail
 build=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-tools-dev qt6-tools-dev-tools libqt6svg6
+  qt6-tools-dev qt6-tools-dev-tools libqt6svg6 qt6-pdf-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtqml
@@ -14,9 +14,10 @@ build=(cmake ninja-build g++ pkg-config
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev)
 # The accessibility test: AT-SPI on its own session bus, pyatspi to drive it,
-# xclip to read what a copy put on the clipboard.
+# xclip to read what a copy put on the clipboard, qpdf to lock a test PDF with
+# a password.
 tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace
-  dbus-daemon at-spi2-core python3-pyatspi xclip)
+  dbus-daemon at-spi2-core python3-pyatspi xclip qpdf)
 # install-deps.sh [--with-tools] [PACKAGE...]: the build packages, the test
 # tools when asked, and whatever other packages a script names.
 want=("${build[@]}")

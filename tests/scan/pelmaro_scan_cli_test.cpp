@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_path.h"
+#include "qr_pdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,10 +119,28 @@ TEST(PelmaroScanCli, TextAndCsvListEveryCode) {
   EXPECT_EQ(csv.exitCode, 0);
   const QList<QByteArray> rows = csv.out.split('\n');
   ASSERT_EQ(rows.size(), 9);  // the header, six codes, the blank file and the empty rest
-  EXPECT_EQ(rows[0], "\xEF\xBB\xBFpath,code,kind,text,error\r");
-  EXPECT_EQ(rows[3], sheet.toUtf8() + ",3,wifi,WIFI:S:Sheet;T:WPA;P:pw;;,\r");
-  EXPECT_EQ(rows[7], blank.toUtf8() + ",,,,noqr\r");
+  EXPECT_EQ(rows[0], "\xEF\xBB\xBFpath,code,kind,text,error,page\r");
+  EXPECT_EQ(rows[3], sheet.toUtf8() + ",3,wifi,WIFI:S:Sheet;T:WPA;P:pw;;,,\r");
+  EXPECT_EQ(rows[7], blank.toUtf8() + ",,,,noqr,\r");
   EXPECT_TRUE(run({"--help"}).out.contains("--csv"));
+}
+
+// A folder's PDFs are entries like its images; each code says its page.
+TEST(PelmaroScanCli, ReadsPdfPagesFromFoldersWithTheirPage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+  ASSERT_TRUE(
+      writeQrPdf(dir.filePath("sub/ticket.pdf"), {{}, {{"seat 14C", QRectF(100, 100, 80, 80)}}}));
+  ASSERT_TRUE(QFile::copy(fixture("hello.png"), dir.filePath("a.png")));
+  const CliRun json = run({"--json", dir.path()});
+  EXPECT_EQ(json.exitCode, 0);
+  const QJsonArray all = QJsonDocument::fromJson(json.out).array();
+  ASSERT_EQ(all.size(), 2);
+  EXPECT_EQ(all[1]["path"].toString(), dir.filePath("sub/ticket.pdf"));
+  EXPECT_EQ(all[1]["text"].toString(), "seat 14C");
+  EXPECT_EQ(all[1]["codes"][0]["page"].toInt(), 2);
+  EXPECT_FALSE(all[0]["codes"][0].toObject().contains("page"));
+  EXPECT_TRUE(run({"--help"}).out.contains("PDF"));
 }
 
 #ifndef _WIN32

@@ -43,17 +43,22 @@ QList<ScanOutcome> batch() {
                            {FoundCode("WIFI:S:Home;T:WPA;P:secret;;", QrContentKind::wifi, kSquare),
                             FoundCode("https://x.test", QrContentKind::url, kSquare)}),
       ScanOutcome::failure("/a/b,c.png", ScanOutcome::kNoQr),
-      ScanOutcome::failure("/a/gone.png", "Permission denied, \"really\"")};
+      ScanOutcome::failure("/a/gone.png", "Permission denied, \"really\""),
+      ScanOutcome::success("/a/bill.pdf", "SPC", QrContentKind::text,
+                           {FoundCode("SPC", QrContentKind::text, kSquare, 3)}),
+      ScanOutcome::failure("/a/locked.pdf", ScanOutcome::kLocked)};
 }
 
 TEST(ResultsCsv, OneRowPerCodeOrPerFailedFile) {
   EXPECT_EQ(resultsCsv(batch()),
-            "\xEF\xBB\xBFpath,code,kind,text,error\r\n"
-            "/a/sheet.png,1,wifi,WIFI:S:Home;T:WPA;P:secret;;,\r\n"
-            "/a/sheet.png,2,url,https://x.test,\r\n"
-            "\"/a/b,c.png\",,,,noqr\r\n"
-            "/a/gone.png,,,,\"Permission denied, \"\"really\"\"\"\r\n");
-  EXPECT_EQ(resultsCsv({}), "\xEF\xBB\xBFpath,code,kind,text,error\r\n");
+            "\xEF\xBB\xBFpath,code,kind,text,error,page\r\n"
+            "/a/sheet.png,1,wifi,WIFI:S:Home;T:WPA;P:secret;;,,\r\n"
+            "/a/sheet.png,2,url,https://x.test,,\r\n"
+            "\"/a/b,c.png\",,,,noqr,\r\n"
+            "/a/gone.png,,,,\"Permission denied, \"\"really\"\"\",\r\n"
+            "/a/bill.pdf,1,text,SPC,,3\r\n"
+            "/a/locked.pdf,,,,locked,\r\n");
+  EXPECT_EQ(resultsCsv({}), "\xEF\xBB\xBFpath,code,kind,text,error,page\r\n");
 }
 
 TEST(ResultsLines, OneEscapedLinePerCodeOfEveryReadFile) {
@@ -62,6 +67,7 @@ TEST(ResultsLines, OneEscapedLinePerCodeOfEveryReadFile) {
   EXPECT_EQ(resultsLines(outcomes),
             "sheet.png\twifi\tWIFI:S:Home;T:WPA;P:secret;;\n"
             "sheet.png\turl\thttps://x.test\n"
+            "bill.pdf\ttext\tSPC\n"
             "note.png\ttext\ttwo\\tparts\\nand \\\\\n");
   EXPECT_EQ(resultsLines({}), "");
 }
@@ -70,7 +76,7 @@ TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
   QJsonParseError error;
   const QJsonArray all = QJsonDocument::fromJson(resultsJson(batch()), &error).array();
   ASSERT_EQ(error.error, QJsonParseError::NoError);
-  ASSERT_EQ(all.size(), 3);
+  ASSERT_EQ(all.size(), 5);
   const QJsonObject read = all[0].toObject();
   EXPECT_EQ(read.keys(), (QStringList{"codes", "kind", "path", "text"}));
   EXPECT_EQ(read["text"].toString(), "https://x.test");
@@ -85,6 +91,11 @@ TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
       wifi["position"].toArray(),
       QJsonDocument::fromJson("[[10.0,20.0],[110.0,20.1],[110.0,120.0],[10.0,120.0]]").array());
   EXPECT_EQ(all[1].toObject().keys(), (QStringList{"error", "path"}));
+  // Only a code on a document's page says which page.
+  const QJsonObject onPage = all[3]["codes"][0].toObject();
+  EXPECT_EQ(onPage.keys(), (QStringList{"details", "kind", "page", "position", "text"}));
+  EXPECT_EQ(onPage["page"].toInt(), 3);
+  EXPECT_EQ(all[4]["error"].toString(), "locked");
   EXPECT_EQ(resultsJson({}), "[]\n");
 }
 

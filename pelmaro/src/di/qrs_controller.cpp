@@ -165,8 +165,15 @@ QFuture<void> QrsController::scanAll() {
 
   QFuture<QList<ScanOutcome>> scan = ScanOps::scan(batch);
   auto* watcher = new QFutureWatcher<QList<ScanOutcome>>(this);
-  connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
-          [this, total = int(batch.size())](int value) { Q_EMIT progressChanged(value, total); });
+  // The total grows while the batch runs: a document counts once per page
+  // once it is opened.
+  connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, watcher](int value) {
+    Q_EMIT progressChanged(value, watcher->progressMaximum());
+  });
+  connect(watcher, &QFutureWatcherBase::progressRangeChanged, this,
+          [this, watcher](int, int maximum) {
+            Q_EMIT progressChanged(watcher->progressValue(), maximum);
+          });
   watcher->setFuture(scan);
 
   scan.then(this,

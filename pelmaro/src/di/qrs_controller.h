@@ -40,7 +40,8 @@ class QrsController : public QObject {
 
  Q_SIGNALS:
   void stateChanged();
-  // Files finished so far in the running batch, out of total.
+  // Steps finished so far in the running batch, out of total: one per file,
+  // or per page for a document, so the total grows as documents open.
   void progressChanged(int done, int total);
   // The batch could not run at all; the previous outcomes are kept.
   void scanFailed(const QString& message);

@@ -24,12 +24,16 @@ inline QPointF centreOf(const Corners& c) { return (c[0] + c[1] + c[2] + c[3]) /
 // so a list of them crosses threads by copy as cheaply as the outcome does.
 class FoundCode {
  public:
-  FoundCode(QString text, QrContentKind kind, const Corners& corners)
-      : text_(std::move(text)), kind_(kind), corners_(corners) {}
+  FoundCode(QString text, QrContentKind kind, const Corners& corners, int page = 0)
+      : text_(std::move(text)), kind_(kind), corners_(corners), page_(page) {}
 
   const QString& text() const { return text_; }
   QrContentKind kind() const { return kind_; }
+  // In a document, the corners are in the pixels of its page as drawn for
+  // reading (see pageRenderSize).
   const Corners& corners() const { return corners_; }
+  // The page of a document it is on, from 1; 0 for a code in an image.
+  int page() const { return page_; }
 
   friend bool operator==(const FoundCode&, const FoundCode&) = default;
 
@@ -37,6 +41,7 @@ class FoundCode {
   QString text_;
   QrContentKind kind_;
   Corners corners_;
+  int page_ = 0;
 };
 
 }  // namespace pelmaro

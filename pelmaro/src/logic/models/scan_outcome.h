@@ -19,6 +19,10 @@ class ScanOutcome {
   static inline const QString kMissing = QStringLiteral("missing");
   static inline const QString kUnsupported = QStringLiteral("unsupported");
   static inline const QString kNoQr = QStringLiteral("noqr");
+  // A PDF that asks for a password to be opened.
+  static inline const QString kLocked = QStringLiteral("locked");
+  // A file that starts like a PDF but cannot be opened as one.
+  static inline const QString kBroken = QStringLiteral("broken");
 
   static ScanOutcome success(QString path, QString text, QrContentKind kind,
                              QList<FoundCode> codes = {}) {

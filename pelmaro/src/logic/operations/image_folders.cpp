@@ -9,7 +9,7 @@
 namespace pelmaro {
 
 QStringList folderImageExtensions() {
-  QStringList extensions{"png", "jpg", "jpeg", "bmp", "gif"};
+  QStringList extensions{"png", "jpg", "jpeg", "bmp", "gif", "pdf"};
   const QList<QByteArray> readable = QImageReader::supportedImageFormats();
   for (const char* extra : {"webp", "tif", "tiff", "pbm", "pgm", "ppm"}) {
     if (readable.contains(QByteArray(extra))) extensions.append(QString::fromLatin1(extra));

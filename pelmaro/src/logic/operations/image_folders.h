@@ -7,8 +7,9 @@
 namespace pelmaro {
 
 // The extensions, lower case and without dots, that count as images when a
-// folder is looked through: those of the file-open dialog and those of the
-// reader's plug-ins that are installed here.
+// folder is looked through: those of the file-open dialog (PDF documents
+// included, whose pages are read like images) and those of the reader's
+// plug-ins that are installed here.
 QStringList folderImageExtensions();
 
 // Every image file under `folder` as a full path. Each folder's own files come

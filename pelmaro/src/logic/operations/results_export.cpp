@@ -52,10 +52,12 @@ double tenths(double v) { return std::round(v * 10) / 10; }
 Json codeJson(const FoundCode& code) {
   Json position = Json::array();
   for (const QPointF& p : code.corners()) position.push_back({tenths(p.x()), tenths(p.y())});
-  return Json{{"text", code.text().toStdString()},
-              {"kind", qrContentKindName(code.kind()).toStdString()},
-              {"position", std::move(position)},
-              {"details", detailsJson(payloadDetailsOf(code.text()))}};
+  Json out{{"text", code.text().toStdString()},
+           {"kind", qrContentKindName(code.kind()).toStdString()}};
+  if (code.page() > 0) out["page"] = code.page();
+  out["position"] = std::move(position);
+  out["details"] = detailsJson(payloadDetailsOf(code.text()));
+  return out;
 }
 
 // Every line after the first moved right by `indent` spaces.
@@ -109,7 +111,7 @@ QByteArray csvField(const QString& value) {
 }
 
 QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
-  QByteArray csv = "\xEF\xBB\xBFpath,code,kind,text,error\r\n";
+  QByteArray csv = "\xEF\xBB\xBFpath,code,kind,text,error,page\r\n";
   const auto row = [&csv](const QList<QString>& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
       if (i > 0) csv += ',';
@@ -119,17 +121,18 @@ QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
   };
   for (const ScanOutcome& o : outcomes) {
     if (!o.isSuccess()) {
-      row({o.path(), QString(), QString(), QString(), o.error().value_or(QString())});
+      row({o.path(), QString(), QString(), QString(), o.error().value_or(QString()), QString()});
       continue;
     }
     if (o.codes().isEmpty()) {  // an outcome made without its codes
-      row({o.path(), QStringLiteral("1"), qrContentKindName(*o.kind()), *o.text(), QString()});
+      row({o.path(), QStringLiteral("1"), qrContentKindName(*o.kind()), *o.text(), QString(),
+           QString()});
       continue;
     }
     for (qsizetype n = 0; n < o.codes().size(); ++n) {
       const FoundCode& code = o.codes()[n];
-      row({o.path(), QString::number(n + 1), qrContentKindName(code.kind()), code.text(),
-           QString()});
+      row({o.path(), QString::number(n + 1), qrContentKindName(code.kind()), code.text(), QString(),
+           code.page() > 0 ? QString::number(code.page()) : QString()});
     }
   }
   return csv;

@@ -11,16 +11,18 @@ namespace pelmaro {
 // The outcomes of a batch as one JSON array, as `pelmaro-scan --json` prints
 // it and "Save results…" writes it, laid out as nlohmann's two-space dump:
 //   [{"path", "text", "kind", "error",
-//     "codes": [{"text", "kind", "position": [[x, y] x 4], "details"}, ...]}]
-// Absent members are left out: a file without a code has no "codes". A
-// position is the code's four corners (see Corners) rounded to 0.1 pixel.
+//     "codes": [{"text", "kind", "page", "position": [[x, y] x 4], "details"}, ...]}]
+// Absent members are left out: a file without a code has no "codes", a code
+// in an image has no "page" (a document's pages count from 1). A position is
+// the code's four corners (see Corners) rounded to 0.1 pixel.
 // A path byte that is not UTF-8 is written as a \udcXX escape.
 QByteArray resultsJson(const QList<ScanOutcome>& outcomes);
 
 // The same outcomes as CSV (RFC 4180): UTF-8 with a byte-order mark, so that
 // spreadsheets take it as UTF-8, lines ended by CR LF, the header
-// path,code,kind,text,error and then a row per code, numbered from 1 within
-// its file, or a single row with the error for a file without one.
+// path,code,kind,text,error,page and then a row per code, numbered from 1
+// within its file, or a single row with the error for a file without one. The
+// page is left empty for an image.
 QByteArray resultsCsv(const QList<ScanOutcome>& outcomes);
 
 // A text on one line: backslash, tab, line feed and carriage return written as

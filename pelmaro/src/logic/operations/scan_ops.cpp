@@ -7,15 +7,20 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "logic/decode/decode_qr.h"
 #include "logic/decode/memory_budget.h"
+#include "logic/documents/pdf_pages.h"
 #include "logic/models/classify_qr.h"
+#include "logic/operations/document_pages.h"
 #include "platform/native_path.h"
 
 namespace pelmaro {
@@ -27,41 +32,41 @@ namespace {
 // by side.
 constexpr qint64 kBatchMemoryBytes = 1024LL * 1024 * 1024;
 
-// The image is read through the file, never copied whole into memory: its
-// header is all that is read before the budget allows the decode.
-QrDecodeResult decodeFile(const QString& path, MemoryBudget* budget) {
-  QFile file;
-  if (const auto error = ambrel::openForReading(file, path)) {
-    throw std::runtime_error(error->toStdString());
-  }
-  const QrDecodeResult result = decodeQrDevice(file, budget);
-  // A read that failed part way looks to the image decoder like a damaged
-  // file; the system's own message says more.
-  if (file.error() != QFileDevice::NoError) {
-    throw std::runtime_error(file.errorString().toStdString());
-  }
-  return result;
-}
+// What a worker is to do next: read a file, or read one page of a document
+// that an earlier file turned out to be.
+struct DocumentJob;
+struct Task {
+  enum { File, Page, Done } what = Done;
+  int index = 0;  // the file's, or the page's
+  std::shared_ptr<DocumentJob> document;
+};
 
-ScanOutcome scanChecked(const QString& path, MemoryBudget* budget) {
-  if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanOutcome::kMissing);
-  const QrDecodeResult result = decodeFile(path, budget);
+// A PDF whose pages the workers share out. Each page's result waits here
+// until the last page is read and the file's outcome is made of them all.
+struct DocumentJob {
+  int file = 0;
+  QString path;
+  int pages = 0;
+  int nextPage = 0;  // guarded by the scheduler's mutex
+  std::atomic<int> pagesLeft{0};
+  std::vector<PageRead> reads;
+};
+
+ScanOutcome readOutcome(const QString& path, const QrDecodeResult& result) {
   if (!result.decodable()) return ScanOutcome::failure(path, ScanOutcome::kUnsupported);
-  if (result.found()) {
-    const QString& text = *result.text();
-    QList<FoundCode> codes;
-    codes.reserve(result.codes().size());
-    for (const ReadCode& code : result.codes()) {
-      codes.append(FoundCode(code.text, classifyQr(code.text), code.corners));
-    }
-    return ScanOutcome::success(path, text, classifyQr(text), std::move(codes));
+  if (!result.found()) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+  QList<FoundCode> codes;
+  codes.reserve(result.codes().size());
+  for (const ReadCode& code : result.codes()) {
+    codes.append(FoundCode(code.text, classifyQr(code.text), code.corners));
   }
-  return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+  return ScanOutcome::success(path, *result.text(), classifyQr(*result.text()), std::move(codes));
 }
 
-ScanOutcome scanGuarded(const QString& path, MemoryBudget* budget) {
+template <class Scan>
+auto guarded(const QString& path, Scan&& scan) -> decltype(scan()) {
   try {
-    return scanChecked(path, budget);
+    return scan();
   } catch (const std::bad_alloc&) {
     return ScanOutcome::failure(path, QStringLiteral("Not enough memory to decode the image"));
   } catch (const std::exception& e) {
@@ -71,31 +76,149 @@ ScanOutcome scanGuarded(const QString& path, MemoryBudget* budget) {
   }
 }
 
+// A file's first step: its outcome, or for a PDF that opens, the document to
+// share out by page.
+struct FileStep {
+  FileStep(ScanOutcome o) : outcome(std::move(o)) {}  // NOLINT: a failure is a step too
+  explicit FileStep(std::shared_ptr<DocumentJob> d) : document(std::move(d)) {}
+
+  std::optional<ScanOutcome> outcome;
+  std::shared_ptr<DocumentJob> document;
+};
+
+// The image is read through the file, never copied whole into memory: its
+// header is all that is read before the budget allows the decode.
+FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
+  return guarded(path, [&]() -> FileStep {
+    if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanOutcome::kMissing);
+    QFile file;
+    if (const auto error = ambrel::openForReading(file, path)) {
+      throw std::runtime_error(error->toStdString());
+    }
+    if (looksLikePdf(file.peek(1024))) {
+      file.close();
+      const PdfPages pdf(path);
+      if (pdf.state() != PdfPages::State::Open) return documentFailure(path, pdf.state());
+      if (pdf.pageCount() == 0) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+      auto job = std::make_shared<DocumentJob>();
+      job->file = index;
+      job->path = path;
+      job->pages = pdf.pageCount();
+      job->pagesLeft = job->pages;
+      job->reads.resize(static_cast<std::size_t>(job->pages));
+      return FileStep(std::move(job));
+    }
+    const QrDecodeResult result = decodeQrDevice(file, budget);
+    // A read that failed part way looks to the image decoder like a damaged
+    // file; the system's own message says more.
+    if (file.error() != QFileDevice::NoError) {
+      throw std::runtime_error(file.errorString().toStdString());
+    }
+    return readOutcome(path, result);
+  });
+}
+
+// Opens the document once per worker and keeps it while that worker reads
+// more of its pages.
+class WorkerDocument {
+ public:
+  const PdfPages& pagesOf(const DocumentJob& job) {
+    if (job_ != &job || !pages_) {
+      pages_.reset();
+      pages_ = std::make_unique<PdfPages>(job.path);
+      job_ = &job;
+    }
+    return *pages_;
+  }
+
+ private:
+  const DocumentJob* job_ = nullptr;
+  std::unique_ptr<PdfPages> pages_;
+};
+
 // Scans the paths on up to one thread per core, each worker taking the next
-// unscanned index, so that at most that many images are held in memory at
-// once however long the batch, and no more of them together than the batch's
-// memory budget allows. The calling thread is one of the workers.
+// unscanned file, or a page of a document still being read, so that at most
+// that many images or pages are held in memory at once however long the
+// batch, and no more of them together than the batch's memory budget allows.
+// Progress counts a file as one step and a document as one per page, known
+// once it is opened. The calling thread is one of the workers.
 QList<ScanOutcome> scanInParallel(const QStringList& paths,
-                                  const std::function<void(int)>& reportDone) {
+                                  const std::function<void(int, int)>& reportProgress) {
   const int count = static_cast<int>(paths.size());
   std::vector<std::optional<ScanOutcome>> finished(static_cast<std::size_t>(count));
-  std::atomic<int> next{0};
-  std::mutex progress;
-  int done = 0;
   MemoryBudget budget(kBatchMemoryBytes);
+
+  std::mutex schedule;
+  std::condition_variable opened;
+  int nextFile = 0;
+  int filesOpening = 0;  // files taken whose pages may still be shared out
+  std::deque<std::shared_ptr<DocumentJob>> documents;
+  int done = 0;
+  int total = count;
+
+  const auto next = [&]() -> Task {
+    std::unique_lock lock(schedule);
+    for (;;) {
+      while (!documents.empty() && documents.front()->nextPage >= documents.front()->pages) {
+        documents.pop_front();
+      }
+      if (!documents.empty()) {
+        DocumentJob& job = *documents.front();
+        return {Task::Page, job.nextPage++, documents.front()};
+      }
+      if (nextFile < count) {
+        ++filesOpening;
+        return {Task::File, nextFile++, nullptr};
+      }
+      if (filesOpening == 0) return {};
+      opened.wait(lock);
+    }
+  };
+  const auto stepDone = [&](int moreSteps) {
+    // Called with the schedule locked.
+    total += moreSteps;
+    reportProgress(++done, total);
+  };
+
   const auto work = [&] {
-    for (int i = next++; i < count; i = next++) {
-      finished[static_cast<std::size_t>(i)] = scanGuarded(paths[i], &budget);
-      const std::lock_guard lock(progress);
-      reportDone(++done);
+    WorkerDocument mine;
+    for (Task task = next(); task.what != Task::Done; task = next()) {
+      if (task.what == Task::File) {
+        const QString& path = paths[task.index];
+        FileStep step = firstStep(task.index, path, &budget);
+        const std::lock_guard lock(schedule);
+        --filesOpening;
+        if (step.document) {
+          documents.push_back(step.document);
+          total += step.document->pages - 1;
+          reportProgress(done, total);
+        } else {
+          finished[static_cast<std::size_t>(task.index)] = std::move(step.outcome);
+          stepDone(0);
+        }
+        opened.notify_all();
+        continue;
+      }
+      DocumentJob& job = *task.document;
+      job.reads[static_cast<std::size_t>(task.index)] =
+          readPage(mine.pagesOf(job), task.index, &budget);
+      const bool last = --job.pagesLeft == 0;
+      std::optional<ScanOutcome> outcome;
+      if (last) outcome = documentOutcome(job.path, job.reads);
+      const std::lock_guard lock(schedule);
+      if (outcome) finished[static_cast<std::size_t>(job.file)] = std::move(outcome);
+      stepDone(0);
     }
   };
 
-  const int workers = std::clamp(QThread::idealThreadCount(), 1, std::max(count, 1));
+  // Even a batch of one file gets a worker per core: a document is shared
+  // out page by page. Workers without a task wait until no file taken can
+  // add pages any more.
+  const int helperCount = std::max(QThread::idealThreadCount(), 1) - 1;
   {
     QThreadPool helpers;
-    helpers.setMaxThreadCount(workers - 1 > 0 ? workers - 1 : 1);
-    for (int w = 1; w < workers; ++w) helpers.start(work);
+    helpers.setMaxThreadCount(std::max(helperCount, 1));
+    for (int w = 0; w < helperCount; ++w) helpers.start(work);
     work();
     helpers.waitForDone();
   }
@@ -108,13 +231,25 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths,
 
 }  // namespace
 
-ScanOutcome ScanOps::scanOne(const QString& path) { return scanGuarded(path, nullptr); }
+ScanOutcome ScanOps::scanOne(const QString& path) {
+  FileStep step = firstStep(0, path, nullptr);
+  if (!step.document) return std::move(*step.outcome);
+  const PdfPages pdf(path);
+  DocumentJob& job = *step.document;
+  for (int page = 0; page < job.pages; ++page) {
+    job.reads[static_cast<std::size_t>(page)] = readPage(pdf, page, nullptr);
+  }
+  return documentOutcome(path, job.reads);
+}
 
 QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths) {
   return QtConcurrent::run([paths = std::move(paths)](QPromise<QList<ScanOutcome>>& promise) {
     promise.setProgressRange(0, static_cast<int>(paths.size()));
     promise.setProgressValue(0);
-    promise.addResult(scanInParallel(paths, [&](int done) { promise.setProgressValue(done); }));
+    promise.addResult(scanInParallel(paths, [&](int done, int total) {
+      promise.setProgressRange(0, total);
+      promise.setProgressValue(done);
+    }));
   });
 }
 

@@ -1,0 +1,72 @@
+#include "logic/operations/document_pages.h"
+
+#include <exception>
+#include <new>
+
+#include "logic/decode/decode_qr.h"
+#include "logic/models/classify_qr.h"
+
+namespace pelmaro {
+
+PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget) {
+  PageRead read;
+  try {
+    const QSize size = pdf.renderSize(index);
+    MemoryBudget::Lease lease;
+    // The drawn page is held beside everything decoding it takes.
+    if (budget) {
+      lease = budget->acquire(decodeCost(size, QImage::Format_RGB32) +
+                              qint64(size.width()) * size.height() * 4);
+    }
+    const QImage page = pdf.render(index);
+    if (page.isNull()) {
+      read.error = QStringLiteral("The page could not be drawn");
+      return read;
+    }
+    read.result = decodeQrImage(page);
+  } catch (const std::bad_alloc&) {
+    read.error = QStringLiteral("Not enough memory to decode the page");
+  } catch (const std::exception& e) {
+    read.error = QString::fromUtf8(e.what());
+  } catch (...) {
+    read.error = QStringLiteral("Unknown error");
+  }
+  return read;
+}
+
+ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pages) {
+  std::optional<QString> text;
+  QList<FoundCode> codes;
+  QString firstError;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const PageRead& page = pages[i];
+    if (!page.result) {
+      if (firstError.isEmpty()) firstError = page.error;
+      continue;
+    }
+    if (!page.result->found()) continue;
+    if (!text) text = *page.result->text();
+    for (const ReadCode& code : page.result->codes()) {
+      codes.append(FoundCode(code.text, classifyQr(code.text), code.corners, int(i) + 1));
+    }
+  }
+  if (text) {
+    const QrContentKind kind = classifyQr(*text);
+    return ScanOutcome::success(path, *std::move(text), kind, std::move(codes));
+  }
+  if (!firstError.isEmpty()) return ScanOutcome::failure(path, firstError);
+  return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+}
+
+ScanOutcome documentFailure(const QString& path, PdfPages::State state) {
+  switch (state) {
+    case PdfPages::State::Missing:
+      return ScanOutcome::failure(path, ScanOutcome::kMissing);
+    case PdfPages::State::Locked:
+      return ScanOutcome::failure(path, ScanOutcome::kLocked);
+    default:
+      return ScanOutcome::failure(path, ScanOutcome::kBroken);
+  }
+}
+
+}  // namespace pelmaro
