@@ -101,6 +101,19 @@ TEST(PdfDocuments, DocumentsThatCannotBeReadSayWhy) {
   }
 }
 
+// An image whose metadata holds "%PDF-" near its start is read as an image.
+TEST(PdfDocuments, ImagesThatMentionPdfStayImages) {
+  QTemporaryDir dir;
+  QImage image(fixture("hello.png"));
+  image.setText("Comment", "%PDF-1.7 exported");
+  const QString path = dir.filePath("mentions-pdf.png");
+  ASSERT_TRUE(image.save(path));
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(looksLikePdf(saved.read(1024)));
+  EXPECT_EQ(ScanOps::scanOne(path).text(), "https://example.com/hello");
+}
+
 TEST(PdfDocuments, PasswordProtectedDocumentIsLocked) {
   const QString qpdf = QStandardPaths::findExecutable("qpdf");
   if (qpdf.isEmpty()) GTEST_SKIP() << "qpdf makes the encrypted document";

@@ -12,6 +12,10 @@ PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget) {
   PageRead read;
   try {
     const QSize size = pdf.renderSize(index);
+    if (size.isEmpty()) {
+      read.error = QStringLiteral("The page could not be drawn");
+      return read;
+    }
     MemoryBudget::Lease lease;
     // The drawn page is held beside everything decoding it takes.
     if (budget) {

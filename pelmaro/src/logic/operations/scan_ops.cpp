@@ -86,6 +86,19 @@ struct FileStep {
   std::shared_ptr<DocumentJob> document;
 };
 
+// A document that opens becomes a job whose pages the workers share out.
+FileStep documentStep(int index, const QString& path, const PdfPages& pdf) {
+  if (pdf.state() != PdfPages::State::Open) return documentFailure(path, pdf.state());
+  if (pdf.pageCount() == 0) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+  auto job = std::make_shared<DocumentJob>();
+  job->file = index;
+  job->path = path;
+  job->pages = pdf.pageCount();
+  job->pagesLeft = job->pages;
+  job->reads.resize(static_cast<std::size_t>(job->pages));
+  return FileStep(std::move(job));
+}
+
 // The image is read through the file, never copied whole into memory: its
 // header is all that is read before the budget allows the decode.
 FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
@@ -95,18 +108,13 @@ FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
     if (const auto error = ambrel::openForReading(file, path)) {
       throw std::runtime_error(error->toStdString());
     }
+    std::optional<FileStep> document;
     if (looksLikePdf(file.peek(1024))) {
-      file.close();
       const PdfPages pdf(path);
-      if (pdf.state() != PdfPages::State::Open) return documentFailure(path, pdf.state());
-      if (pdf.pageCount() == 0) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
-      auto job = std::make_shared<DocumentJob>();
-      job->file = index;
-      job->path = path;
-      job->pages = pdf.pageCount();
-      job->pagesLeft = job->pages;
-      job->reads.resize(static_cast<std::size_t>(job->pages));
-      return FileStep(std::move(job));
+      document = documentStep(index, path, pdf);
+      // Something else that merely holds "%PDF-" near its start, such as an
+      // image with it in its metadata, is still read as what it is.
+      if (pdf.state() != PdfPages::State::Broken) return *std::move(document);
     }
     const QrDecodeResult result = decodeQrDevice(file, budget);
     // A read that failed part way looks to the image decoder like a damaged
@@ -114,6 +122,7 @@ FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
     if (file.error() != QFileDevice::NoError) {
       throw std::runtime_error(file.errorString().toStdString());
     }
+    if (document && !result.decodable()) return *std::move(document);
     return readOutcome(path, result);
   });
 }
