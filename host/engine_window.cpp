@@ -4,6 +4,7 @@
 #include "services/qt_screen_service.h"
 #include "services/quick_file_open_dialog.h"
 #include "services/quick_window_manager.h"
+#include "services/screen_capture.h"
 #include "title_bar_theme.h"
 
 namespace pelmaro_host {
@@ -32,12 +33,14 @@ void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
   ambrel::registerNativeService(engine, screen, ambrel::ScreenService::kName);
   ambrel::registerNativeService(engine, new QuickWindowManager(&window, screen),
                                 ambrel::WindowManagerService::kName);
-  // The save and folder dialogs are this program's own additions, after the
-  // three above.
+  // The save and folder dialogs and screen capture are this program's own
+  // additions, after the three above.
   ambrel::registerNativeService(engine, new QuickFileSaveDialog(&engine, &window),
                                 ambrel::FileSaveDialogService::kName);
   ambrel::registerNativeService(engine, new QuickFolderDialog(&engine, &window),
                                 ambrel::FolderDialogService::kName);
+  ambrel::registerNativeService(engine, new QtScreenCapture(&engine, &window),
+                                ambrel::ScreenCaptureService::kName);
 }
 
 }  // namespace pelmaro_host

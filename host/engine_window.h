@@ -32,7 +32,7 @@ class EngineWindow {
 };
 
 // Registers the file-open dialog, screen and window-manager services, in that
-// order, and then the save and folder dialogs.
+// order, and then the save and folder dialogs and screen capture.
 void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window);
 
 }  // namespace pelmaro_host

@@ -22,11 +22,12 @@ TEST(HostTest, RegistersTheNativeServicesInOrder) {
   pelmaro_host::registerNativePlugins(engine, window);
   EXPECT_EQ(ambrel::registeredNativeServices(engine),
             (QStringList{"file_selector", "screen_retriever", "window_manager", "file_saver",
-                         "folder_picker"}));
+                         "folder_picker", "screen_capturer"}));
   EXPECT_NE(ambrel::nativeService<ambrel::FileOpenDialogService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::ScreenService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::WindowManagerService>(engine), nullptr);
   EXPECT_NE(ambrel::nativeService<ambrel::FolderDialogService>(engine), nullptr);
+  EXPECT_NE(ambrel::nativeService<ambrel::ScreenCaptureService>(engine), nullptr);
 }
 
 TEST(HostTest, CreatesTheWindowHiddenWithTheHostShape) {

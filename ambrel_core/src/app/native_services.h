@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -61,6 +62,27 @@ class FolderDialogService : public QObject {
   // Completes with the chosen folder's full path as the only entry, or with an
   // empty list when the user cancels. Fails when the dialog cannot be shown.
   virtual QFuture<QStringList> chooseFolder() = 0;
+};
+
+// Takes a picture of a region of the screen the user chooses, registered after
+// the folder dialog.
+class ScreenCaptureService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "screen_capturer";
+
+  // Whether this desktop lets the program see the screen at all; it may turn
+  // true a moment after the start, once the desktop has answered.
+  virtual bool available() const = 0;
+  // Puts the program's window out of the picture, lets the user choose a
+  // region and brings the window back. Completes with the region's pixels at
+  // the screen's full resolution, or with a null image when the user
+  // cancels. Fails when the screen could not be captured.
+  virtual QFuture<QImage> captureRegion() = 0;
+
+ Q_SIGNALS:
+  void availableChanged();
 };
 
 class ScreenService : public QObject {
