@@ -290,6 +290,7 @@ def drive(args, processes, workdir):
         ("push button", "Show menu", ""),
         ("heading", "Images", None),
         ("push button", "Add images…", "Ctrl+O"),
+        ("push button", "Capture a screen region…", "Ctrl+Shift+C"),
         ("push button", "Clear list", ""),
         ("list", "Images", None),
         ("label", "A pure software decoder: no camera, no network, nothing sent anywhere. "

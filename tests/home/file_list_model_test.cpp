@@ -117,7 +117,7 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0][2].value<QList<int>>(),
             (QList<int>{FileListModel::KindLabelRole, FileListModel::FailureTextRole,
-                        FileListModel::CodeCountTextRole}));
+                        FileListModel::CodeCountTextRole, FileListModel::PageTextRole}));
   const auto& de = appStringsFor(ambrel::AmbrelLocale::de);
   EXPECT_EQ(model.data(model.index(0), FileListModel::KindLabelRole).toString(), de.kindUrl());
   EXPECT_EQ(model.data(model.index(2), FileListModel::FailureTextRole).toString(), de.statusNoQr());

@@ -56,9 +56,10 @@ TEST(HomeKeyboard, TabVisitsHeaderPanelListsAndFooterInOrder) {
 
   // One stop per list, however long it is: its current row.
   const std::vector<const char*> order = {
-      "themeToggle",     "languageButton",      "overflowButton", "addButton",
-      "addFolderButton", "pasteButton",         "clearButton",    "fileLine:hello.png",
-      "scanButton",      "resultRow:hello.png", "footerBar",      "themeToggle"};
+      "themeToggle",        "languageButton", "overflowButton",      "addButton",
+      "addFolderButton",    "pasteButton",    "captureButton",       "clearButton",
+      "fileLine:hello.png", "scanButton",     "resultRow:hello.png", "footerBar",
+      "themeToggle"};
   for (const char* expected : order) {
     press(p, Qt::Key_Tab);
     EXPECT_EQ(focusName(p), QString::fromLatin1(expected));

@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 
 #include "app/ambrel_context.h"
 #include "app/app_providers.h"
@@ -69,23 +70,49 @@ class ScriptedFolderDialog : public ambrel::FolderDialogService {
   std::deque<QString> answers;
 };
 
-// The program as it starts, in a hidden window: the dialogs are the test's.
+// Answers screen capture with a prepared region (null: cancelled; or fails)
+// and says whether capture is there at all.
+class ScriptedCapture : public ambrel::ScreenCaptureService {
+ public:
+  bool available() const override { return isAvailable; }
+  QFuture<QImage> captureRegion() override {
+    ++asked;
+    if (fails) {
+      return QtFuture::makeExceptionalFuture<QImage>(
+          std::make_exception_ptr(std::runtime_error("the screen could not be read")));
+    }
+    return QtFuture::makeReadyFuture(answer);
+  }
+  void setAvailable(bool available) {
+    isAvailable = available;
+    Q_EMIT availableChanged();
+  }
+  bool isAvailable = true;
+  bool fails = false;
+  QImage answer;
+  int asked = 0;
+};
+
+// The program as it starts, in a hidden window: the dialogs and screen
+// capture are the test's.
 struct Program : test_support::StartedProgram {
   explicit Program(const QString& dataDir)
-      : StartedProgram(dataDir, QStringLiteral("en"), QRect(0, 0, 1100, 760),
-                       [this](QQmlEngine& engine, QQuickWindow& window) {
-                         dialog = new ScriptedDialog;
-                         ambrel::registerNativeService(engine, dialog,
-                                                       ambrel::FileOpenDialogService::kName);
-                         saveDialog = new ScriptedSaveDialog;
-                         ambrel::registerNativeService(engine, saveDialog,
-                                                       ambrel::FileSaveDialogService::kName);
-                         folderDialog = new ScriptedFolderDialog;
-                         ambrel::registerNativeService(engine, folderDialog,
-                                                       ambrel::FolderDialogService::kName);
-                         pelmaro::registerPlugins(engine);
-                         return pelmaro::main(engine, window);
-                       }) {}
+      : StartedProgram(
+            dataDir, QStringLiteral("en"), QRect(0, 0, 1100, 760),
+            [this](QQmlEngine& engine, QQuickWindow& window) {
+              dialog = new ScriptedDialog;
+              ambrel::registerNativeService(engine, dialog, ambrel::FileOpenDialogService::kName);
+              saveDialog = new ScriptedSaveDialog;
+              ambrel::registerNativeService(engine, saveDialog,
+                                            ambrel::FileSaveDialogService::kName);
+              folderDialog = new ScriptedFolderDialog;
+              ambrel::registerNativeService(engine, folderDialog,
+                                            ambrel::FolderDialogService::kName);
+              capture = new ScriptedCapture;
+              ambrel::registerNativeService(engine, capture, ambrel::ScreenCaptureService::kName);
+              pelmaro::registerPlugins(engine);
+              return pelmaro::main(engine, window);
+            }) {}
 
   // Puts the window on the (offscreen) screen: key events and the state
   // "visible" of accessible objects need a window that is shown.
@@ -127,6 +154,7 @@ struct Program : test_support::StartedProgram {
   ScriptedDialog* dialog;
   ScriptedSaveDialog* saveDialog;
   ScriptedFolderDialog* folderDialog;
+  ScriptedCapture* capture;
 };
 
 }  // namespace home_test

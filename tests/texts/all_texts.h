@@ -37,6 +37,7 @@ inline std::vector<NamedText> scannerCountTexts(const pelmaro::AppStrings& s) {
     texts.push_back({"filesLine(" + std::to_string(n) + ")", s.filesLine(n)});
     texts.push_back({"scanButton(" + std::to_string(n) + ")", s.scanButton(n)});
     if (n > 0) texts.push_back({"codeCount(" + std::to_string(n) + ")", s.codeCount(n)});
+    if (n > 0) texts.push_back({"pageNumber(" + std::to_string(n) + ")", s.pageNumber(n)});
   }
   return texts;
 }

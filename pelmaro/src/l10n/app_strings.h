@@ -21,6 +21,8 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString addFolder READ addFolder CONSTANT)
   Q_PROPERTY(QString stopListing READ stopListing CONSTANT)
   Q_PROPERTY(QString paste READ paste CONSTANT)
+  Q_PROPERTY(QString capture READ capture CONSTANT)
+  Q_PROPERTY(QString captureUnavailable READ captureUnavailable CONSTANT)
   Q_PROPERTY(QString clearList READ clearList CONSTANT)
   Q_PROPERTY(QString emptyFiles READ emptyFiles CONSTANT)
   Q_PROPERTY(QString remove READ remove CONSTANT)
@@ -35,6 +37,8 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString statusNoQr READ statusNoQr CONSTANT)
   Q_PROPERTY(QString statusUnsupported READ statusUnsupported CONSTANT)
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
+  Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
+  Q_PROPERTY(QString statusBroken READ statusBroken CONSTANT)
   Q_PROPERTY(QString copyText READ copyText CONSTANT)
   Q_PROPERTY(QString copied READ copied CONSTANT)
   Q_PROPERTY(QString listNotSaved READ listNotSaved CONSTANT)
@@ -45,6 +49,8 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString resultsSaved READ resultsSaved CONSTANT)
   Q_PROPERTY(QString resultsNotSaved READ resultsNotSaved CONSTANT)
   Q_PROPERTY(QString pasteFailed READ pasteFailed CONSTANT)
+  Q_PROPERTY(QString captureFailed READ captureFailed CONSTANT)
+  Q_PROPERTY(QString captureNotSaved READ captureNotSaved CONSTANT)
 
  public:
   ~AppStrings() override = default;
@@ -56,6 +62,10 @@ class AppStrings : public QObject {
   virtual QString stopListing() const = 0;
   // Tooltip of the button that adds what the clipboard holds.
   virtual QString paste() const = 0;
+  // Tooltip of the button that captures a region of the screen, and what it
+  // says instead where the desktop does not let programs see the screen.
+  virtual QString capture() const = 0;
+  virtual QString captureUnavailable() const = 0;
   virtual QString clearList() const = 0;
   virtual QString emptyFiles() const = 0;
   virtual QString remove() const = 0;
@@ -74,6 +84,9 @@ class AppStrings : public QObject {
   virtual QString statusNoQr() const = 0;
   virtual QString statusUnsupported() const = 0;
   virtual QString statusFailed() const = 0;
+  // A PDF that asks for a password to be opened, and one that cannot be.
+  virtual QString statusLocked() const = 0;
+  virtual QString statusBroken() const = 0;
   virtual QString copyText() const = 0;
   virtual QString copied() const = 0;
   // Shown once when storing the list of files failed; the list stays as it is.
@@ -87,8 +100,13 @@ class AppStrings : public QObject {
   virtual QString resultsSaved() const = 0;
   virtual QString resultsNotSaved() const = 0;
   virtual QString pasteFailed() const = 0;
+  // The screen could not be captured, or the captured region not written.
+  virtual QString captureFailed() const = 0;
+  virtual QString captureNotSaved() const = 0;
   // How many codes one image holds, for a row that has more than one.
   Q_INVOKABLE virtual QString codeCount(int codes) const = 0;
+  // The page of a document a code is on, counted from 1.
+  Q_INVOKABLE virtual QString pageNumber(int page) const = 0;
 
  protected:
   AppStrings() = default;

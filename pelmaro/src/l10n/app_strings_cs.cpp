@@ -14,6 +14,8 @@ class AppStringsCs final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Přidat složku…"); }
   QString stopListing() const override { return QStringLiteral("Zastavit"); }
   QString paste() const override { return QStringLiteral("Vložit obrázek nebo soubory"); }
+  QString capture() const override { return QStringLiteral("Zachytit oblast obrazovky…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Snímání obrazovky není na této pracovní ploše k dispozici"); }
   QString clearList() const override { return QStringLiteral("Vymazat seznam"); }
   QString emptyFiles() const override { return QStringLiteral("Přidejte obrázky s QR kódy k dekódování"); }
   QString remove() const override { return QStringLiteral("Odebrat"); }
@@ -52,6 +54,13 @@ class AppStringsCs final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Výsledky uloženy"); }
   QString resultsNotSaved() const override { return QStringLiteral("Výsledky se nepodařilo uložit"); }
   QString pasteFailed() const override { return QStringLiteral("Vložený obrázek se nepodařilo uložit"); }
+  QString captureFailed() const override { return QStringLiteral("Obrazovku se nepodařilo zachytit"); }
+  QString captureNotSaved() const override { return QStringLiteral("Zachycený obrázek se nepodařilo uložit"); }
+  QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }
+  QString statusBroken() const override { return QStringLiteral("Poškozené PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Strana %1").arg(page);
+  }
   QString codeCount(int n) const override {
     switch (plural::slavicForm(n)) {
       case plural::SlavicForm::one:

@@ -14,6 +14,8 @@ class AppStringsDe final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Ordner hinzufügen…"); }
   QString stopListing() const override { return QStringLiteral("Anhalten"); }
   QString paste() const override { return QStringLiteral("Bild oder Dateien einfügen"); }
+  QString capture() const override { return QStringLiteral("Bildschirmbereich aufnehmen…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Bildschirmaufnahmen sind auf diesem Desktop nicht verfügbar"); }
   QString clearList() const override { return QStringLiteral("Liste leeren"); }
   QString emptyFiles() const override { return QStringLiteral("Bilder mit QR-Codes zum Dekodieren hinzufügen"); }
   QString remove() const override { return QStringLiteral("Entfernen"); }
@@ -46,6 +48,13 @@ class AppStringsDe final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Ergebnisse gespeichert"); }
   QString resultsNotSaved() const override { return QStringLiteral("Die Ergebnisse konnten nicht gespeichert werden"); }
   QString pasteFailed() const override { return QStringLiteral("Das eingefügte Bild konnte nicht gespeichert werden"); }
+  QString captureFailed() const override { return QStringLiteral("Der Bildschirm konnte nicht aufgenommen werden"); }
+  QString captureNotSaved() const override { return QStringLiteral("Das aufgenommene Bild konnte nicht gespeichert werden"); }
+  QString statusLocked() const override { return QStringLiteral("Passwortgeschütztes PDF"); }
+  QString statusBroken() const override { return QStringLiteral("Beschädigtes PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Seite %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 Code");
     return plural::digits(n) + QStringLiteral(" Codes");

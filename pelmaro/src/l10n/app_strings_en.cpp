@@ -14,6 +14,8 @@ class AppStringsEn final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Add folder…"); }
   QString stopListing() const override { return QStringLiteral("Stop"); }
   QString paste() const override { return QStringLiteral("Paste image or files"); }
+  QString capture() const override { return QStringLiteral("Capture a screen region…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Screen capture is not available on this desktop"); }
   QString clearList() const override { return QStringLiteral("Clear list"); }
   QString emptyFiles() const override { return QStringLiteral("Add QR code images to decode"); }
   QString remove() const override { return QStringLiteral("Remove"); }
@@ -46,6 +48,13 @@ class AppStringsEn final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Results saved"); }
   QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
   QString pasteFailed() const override { return QStringLiteral("The pasted image could not be saved"); }
+  QString captureFailed() const override { return QStringLiteral("The screen could not be captured"); }
+  QString captureNotSaved() const override { return QStringLiteral("The captured image could not be saved"); }
+  QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }
+  QString statusBroken() const override { return QStringLiteral("Damaged PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Page %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 code");
     return plural::digits(n) + QStringLiteral(" codes");

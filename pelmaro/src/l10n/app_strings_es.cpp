@@ -14,6 +14,8 @@ class AppStringsEs final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Añadir carpeta…"); }
   QString stopListing() const override { return QStringLiteral("Detener"); }
   QString paste() const override { return QStringLiteral("Pegar imagen o archivos"); }
+  QString capture() const override { return QStringLiteral("Capturar una zona de la pantalla…"); }
+  QString captureUnavailable() const override { return QStringLiteral("La captura de pantalla no está disponible en este escritorio"); }
   QString clearList() const override { return QStringLiteral("Vaciar la lista"); }
   QString emptyFiles() const override { return QStringLiteral("Añade imágenes con códigos QR para decodificar"); }
   QString remove() const override { return QStringLiteral("Quitar"); }
@@ -46,6 +48,13 @@ class AppStringsEs final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Resultados guardados"); }
   QString resultsNotSaved() const override { return QStringLiteral("No se pudieron guardar los resultados"); }
   QString pasteFailed() const override { return QStringLiteral("No se pudo guardar la imagen pegada"); }
+  QString captureFailed() const override { return QStringLiteral("No se pudo capturar la pantalla"); }
+  QString captureNotSaved() const override { return QStringLiteral("No se pudo guardar la imagen capturada"); }
+  QString statusLocked() const override { return QStringLiteral("PDF protegido con contraseña"); }
+  QString statusBroken() const override { return QStringLiteral("PDF dañado"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Página %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 código");
     return plural::digits(n) + QStringLiteral(" códigos");

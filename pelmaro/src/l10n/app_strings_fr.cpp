@@ -14,6 +14,8 @@ class AppStringsFr final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Ajouter un dossier…"); }
   QString stopListing() const override { return QStringLiteral("Arrêter"); }
   QString paste() const override { return QStringLiteral("Coller une image ou des fichiers"); }
+  QString capture() const override { return QStringLiteral("Capturer une zone de l’écran…"); }
+  QString captureUnavailable() const override { return QStringLiteral("La capture d’écran n’est pas disponible sur ce bureau"); }
   QString clearList() const override { return QStringLiteral("Vider la liste"); }
   QString emptyFiles() const override { return QStringLiteral("Ajoutez des images de codes QR à décoder"); }
   QString remove() const override { return QStringLiteral("Retirer"); }
@@ -46,6 +48,13 @@ class AppStringsFr final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Résultats enregistrés"); }
   QString resultsNotSaved() const override { return QStringLiteral("Impossible d’enregistrer les résultats"); }
   QString pasteFailed() const override { return QStringLiteral("Impossible d’enregistrer l’image collée"); }
+  QString captureFailed() const override { return QStringLiteral("Impossible de capturer l’écran"); }
+  QString captureNotSaved() const override { return QStringLiteral("Impossible d’enregistrer l’image capturée"); }
+  QString statusLocked() const override { return QStringLiteral("PDF protégé par un mot de passe"); }
+  QString statusBroken() const override { return QStringLiteral("PDF endommagé"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Page %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isAtMostOne(n)) return plural::digits(n) + QStringLiteral(" code");
     return plural::digits(n) + QStringLiteral(" codes");

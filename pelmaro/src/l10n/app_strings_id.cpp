@@ -14,6 +14,8 @@ class AppStringsId final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Tambah folder…"); }
   QString stopListing() const override { return QStringLiteral("Hentikan"); }
   QString paste() const override { return QStringLiteral("Tempel gambar atau file"); }
+  QString capture() const override { return QStringLiteral("Tangkap area layar…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Tangkapan layar tidak tersedia di desktop ini"); }
   QString clearList() const override { return QStringLiteral("Kosongkan daftar"); }
   QString emptyFiles() const override { return QStringLiteral("Tambahkan gambar kode QR untuk dipindai"); }
   QString remove() const override { return QStringLiteral("Hapus"); }
@@ -44,6 +46,13 @@ class AppStringsId final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Hasil disimpan"); }
   QString resultsNotSaved() const override { return QStringLiteral("Hasil tidak dapat disimpan"); }
   QString pasteFailed() const override { return QStringLiteral("Gambar yang ditempel tidak dapat disimpan"); }
+  QString captureFailed() const override { return QStringLiteral("Layar tidak dapat ditangkap"); }
+  QString captureNotSaved() const override { return QStringLiteral("Gambar tangkapan layar tidak dapat disimpan"); }
+  QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }
+  QString statusBroken() const override { return QStringLiteral("PDF rusak"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Halaman %1").arg(page);
+  }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" kode");
   }

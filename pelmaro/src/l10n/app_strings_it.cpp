@@ -14,6 +14,8 @@ class AppStringsIt final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Aggiungi cartella…"); }
   QString stopListing() const override { return QStringLiteral("Interrompi"); }
   QString paste() const override { return QStringLiteral("Incolla immagine o file"); }
+  QString capture() const override { return QStringLiteral("Cattura un’area dello schermo…"); }
+  QString captureUnavailable() const override { return QStringLiteral("La cattura dello schermo non è disponibile su questo desktop"); }
   QString clearList() const override { return QStringLiteral("Svuota elenco"); }
   QString emptyFiles() const override { return QStringLiteral("Aggiungi immagini con codici QR da decodificare"); }
   QString remove() const override { return QStringLiteral("Rimuovi"); }
@@ -46,6 +48,13 @@ class AppStringsIt final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Risultati salvati"); }
   QString resultsNotSaved() const override { return QStringLiteral("Impossibile salvare i risultati"); }
   QString pasteFailed() const override { return QStringLiteral("Impossibile salvare l’immagine incollata"); }
+  QString captureFailed() const override { return QStringLiteral("Impossibile catturare lo schermo"); }
+  QString captureNotSaved() const override { return QStringLiteral("Impossibile salvare l’immagine catturata"); }
+  QString statusLocked() const override { return QStringLiteral("PDF protetto da password"); }
+  QString statusBroken() const override { return QStringLiteral("PDF danneggiato"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Pagina %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 codice");
     return plural::digits(n) + QStringLiteral(" codici");

@@ -14,6 +14,8 @@ class AppStringsJa final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("フォルダーを追加…"); }
   QString stopListing() const override { return QStringLiteral("停止"); }
   QString paste() const override { return QStringLiteral("画像またはファイルを貼り付け"); }
+  QString capture() const override { return QStringLiteral("画面の範囲をキャプチャ…"); }
+  QString captureUnavailable() const override { return QStringLiteral("このデスクトップでは画面キャプチャを利用できません"); }
   QString clearList() const override { return QStringLiteral("リストをクリア"); }
   QString emptyFiles() const override { return QStringLiteral("デコードする QR コード画像を追加"); }
   QString remove() const override { return QStringLiteral("削除"); }
@@ -44,6 +46,13 @@ class AppStringsJa final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("結果を保存しました"); }
   QString resultsNotSaved() const override { return QStringLiteral("結果を保存できませんでした"); }
   QString pasteFailed() const override { return QStringLiteral("貼り付けた画像を保存できませんでした"); }
+  QString captureFailed() const override { return QStringLiteral("画面をキャプチャできませんでした"); }
+  QString captureNotSaved() const override { return QStringLiteral("キャプチャした画像を保存できませんでした"); }
+  QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }
+  QString statusBroken() const override { return QStringLiteral("破損した PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("%1 ページ").arg(page);
+  }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" 個のコード");
   }

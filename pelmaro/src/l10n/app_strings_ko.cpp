@@ -14,6 +14,8 @@ class AppStringsKo final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("폴더 추가…"); }
   QString stopListing() const override { return QStringLiteral("중지"); }
   QString paste() const override { return QStringLiteral("이미지 또는 파일 붙여넣기"); }
+  QString capture() const override { return QStringLiteral("화면 영역 캡처…"); }
+  QString captureUnavailable() const override { return QStringLiteral("이 데스크톱에서는 화면 캡처를 사용할 수 없습니다"); }
   QString clearList() const override { return QStringLiteral("목록 비우기"); }
   QString emptyFiles() const override { return QStringLiteral("디코딩할 QR 코드 이미지를 추가하세요"); }
   QString remove() const override { return QStringLiteral("제거"); }
@@ -44,6 +46,13 @@ class AppStringsKo final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("결과 저장됨"); }
   QString resultsNotSaved() const override { return QStringLiteral("결과를 저장할 수 없습니다"); }
   QString pasteFailed() const override { return QStringLiteral("붙여넣은 이미지를 저장할 수 없습니다"); }
+  QString captureFailed() const override { return QStringLiteral("화면을 캡처할 수 없습니다"); }
+  QString captureNotSaved() const override { return QStringLiteral("캡처한 이미지를 저장할 수 없습니다"); }
+  QString statusLocked() const override { return QStringLiteral("암호로 보호된 PDF"); }
+  QString statusBroken() const override { return QStringLiteral("손상된 PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("%1페이지").arg(page);
+  }
   QString codeCount(int n) const override {
     return QStringLiteral("코드 ") + plural::digits(n) + QStringLiteral("개");
   }

@@ -14,6 +14,8 @@ class AppStringsNl final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Map toevoegen…"); }
   QString stopListing() const override { return QStringLiteral("Stoppen"); }
   QString paste() const override { return QStringLiteral("Afbeelding of bestanden plakken"); }
+  QString capture() const override { return QStringLiteral("Schermgebied vastleggen…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Schermopnamen zijn niet beschikbaar op dit bureaublad"); }
   QString clearList() const override { return QStringLiteral("Lijst wissen"); }
   QString emptyFiles() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes toe om te decoderen"); }
   QString remove() const override { return QStringLiteral("Verwijderen"); }
@@ -46,6 +48,13 @@ class AppStringsNl final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Resultaten opgeslagen"); }
   QString resultsNotSaved() const override { return QStringLiteral("De resultaten konden niet worden opgeslagen"); }
   QString pasteFailed() const override { return QStringLiteral("De geplakte afbeelding kon niet worden opgeslagen"); }
+  QString captureFailed() const override { return QStringLiteral("Het scherm kon niet worden vastgelegd"); }
+  QString captureNotSaved() const override { return QStringLiteral("De vastgelegde afbeelding kon niet worden opgeslagen"); }
+  QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }
+  QString statusBroken() const override { return QStringLiteral("Beschadigde pdf"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Pagina %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 code");
     return plural::digits(n) + QStringLiteral(" codes");

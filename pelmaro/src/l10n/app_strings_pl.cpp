@@ -14,6 +14,8 @@ class AppStringsPl final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Dodaj folder…"); }
   QString stopListing() const override { return QStringLiteral("Zatrzymaj"); }
   QString paste() const override { return QStringLiteral("Wklej obraz lub pliki"); }
+  QString capture() const override { return QStringLiteral("Przechwyć obszar ekranu…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Przechwytywanie ekranu nie jest dostępne na tym pulpicie"); }
   QString clearList() const override { return QStringLiteral("Wyczyść listę"); }
   QString emptyFiles() const override { return QStringLiteral("Dodaj obrazy z kodami QR do odczytania"); }
   QString remove() const override { return QStringLiteral("Usuń"); }
@@ -52,6 +54,13 @@ class AppStringsPl final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Zapisano wyniki"); }
   QString resultsNotSaved() const override { return QStringLiteral("Nie udało się zapisać wyników"); }
   QString pasteFailed() const override { return QStringLiteral("Nie udało się zapisać wklejonego obrazu"); }
+  QString captureFailed() const override { return QStringLiteral("Nie udało się przechwycić ekranu"); }
+  QString captureNotSaved() const override { return QStringLiteral("Nie udało się zapisać przechwyconego obrazu"); }
+  QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }
+  QString statusBroken() const override { return QStringLiteral("Uszkodzony PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Strona %1").arg(page);
+  }
   QString codeCount(int n) const override {
     switch (plural::slavicForm(n)) {
       case plural::SlavicForm::one:

@@ -14,6 +14,8 @@ class AppStringsPt final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Adicionar pasta…"); }
   QString stopListing() const override { return QStringLiteral("Parar"); }
   QString paste() const override { return QStringLiteral("Colar imagem ou arquivos"); }
+  QString capture() const override { return QStringLiteral("Capturar uma área da tela…"); }
+  QString captureUnavailable() const override { return QStringLiteral("A captura de tela não está disponível nesta área de trabalho"); }
   QString clearList() const override { return QStringLiteral("Limpar lista"); }
   QString emptyFiles() const override { return QStringLiteral("Adicione imagens com códigos QR para decodificar"); }
   QString remove() const override { return QStringLiteral("Remover"); }
@@ -46,6 +48,13 @@ class AppStringsPt final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Resultados salvos"); }
   QString resultsNotSaved() const override { return QStringLiteral("Não foi possível salvar os resultados"); }
   QString pasteFailed() const override { return QStringLiteral("Não foi possível salvar a imagem colada"); }
+  QString captureFailed() const override { return QStringLiteral("Não foi possível capturar a tela"); }
+  QString captureNotSaved() const override { return QStringLiteral("Não foi possível salvar a imagem capturada"); }
+  QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }
+  QString statusBroken() const override { return QStringLiteral("PDF danificado"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Página %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 código");
     return plural::digits(n) + QStringLiteral(" códigos");

@@ -14,6 +14,8 @@ class AppStringsRu final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Добавить папку…"); }
   QString stopListing() const override { return QStringLiteral("Остановить"); }
   QString paste() const override { return QStringLiteral("Вставить изображение или файлы"); }
+  QString capture() const override { return QStringLiteral("Сделать снимок области экрана…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Снимки экрана недоступны в этой среде рабочего стола"); }
   QString clearList() const override { return QStringLiteral("Очистить список"); }
   QString emptyFiles() const override { return QStringLiteral("Добавьте изображения с QR-кодами"); }
   QString remove() const override { return QStringLiteral("Убрать"); }
@@ -52,6 +54,13 @@ class AppStringsRu final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Результаты сохранены"); }
   QString resultsNotSaved() const override { return QStringLiteral("Не удалось сохранить результаты"); }
   QString pasteFailed() const override { return QStringLiteral("Не удалось сохранить вставленное изображение"); }
+  QString captureFailed() const override { return QStringLiteral("Не удалось сделать снимок экрана"); }
+  QString captureNotSaved() const override { return QStringLiteral("Не удалось сохранить снимок экрана"); }
+  QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }
+  QString statusBroken() const override { return QStringLiteral("Повреждённый PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Страница %1").arg(page);
+  }
   QString codeCount(int n) const override {
     switch (plural::slavicForm(n)) {
       case plural::SlavicForm::one:

@@ -14,6 +14,8 @@ class AppStringsSv final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Lägg till mapp…"); }
   QString stopListing() const override { return QStringLiteral("Stoppa"); }
   QString paste() const override { return QStringLiteral("Klistra in bild eller filer"); }
+  QString capture() const override { return QStringLiteral("Fånga ett område av skärmen…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Skärmbilder är inte tillgängliga på det här skrivbordet"); }
   QString clearList() const override { return QStringLiteral("Rensa listan"); }
   QString emptyFiles() const override { return QStringLiteral("Lägg till bilder med QR-koder att avkoda"); }
   QString remove() const override { return QStringLiteral("Ta bort"); }
@@ -46,6 +48,13 @@ class AppStringsSv final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Resultaten har sparats"); }
   QString resultsNotSaved() const override { return QStringLiteral("Resultaten kunde inte sparas"); }
   QString pasteFailed() const override { return QStringLiteral("Den inklistrade bilden kunde inte sparas"); }
+  QString captureFailed() const override { return QStringLiteral("Skärmen kunde inte fångas"); }
+  QString captureNotSaved() const override { return QStringLiteral("Den fångade bilden kunde inte sparas"); }
+  QString statusLocked() const override { return QStringLiteral("Lösenordsskyddad PDF"); }
+  QString statusBroken() const override { return QStringLiteral("Skadad PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Sida %1").arg(page);
+  }
   QString codeCount(int n) const override {
     if (plural::isOne(n)) return QStringLiteral("1 kod");
     return plural::digits(n) + QStringLiteral(" koder");

@@ -14,6 +14,8 @@ class AppStringsTr final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("Klasör ekle…"); }
   QString stopListing() const override { return QStringLiteral("Durdur"); }
   QString paste() const override { return QStringLiteral("Görsel veya dosya yapıştır"); }
+  QString capture() const override { return QStringLiteral("Ekranın bir bölgesini yakala…"); }
+  QString captureUnavailable() const override { return QStringLiteral("Ekran görüntüsü alma bu masaüstünde kullanılamıyor"); }
   QString clearList() const override { return QStringLiteral("Listeyi temizle"); }
   QString emptyFiles() const override { return QStringLiteral("Çözmek için QR kod görselleri ekleyin"); }
   QString remove() const override { return QStringLiteral("Kaldır"); }
@@ -44,6 +46,13 @@ class AppStringsTr final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("Sonuçlar kaydedildi"); }
   QString resultsNotSaved() const override { return QStringLiteral("Sonuçlar kaydedilemedi"); }
   QString pasteFailed() const override { return QStringLiteral("Yapıştırılan görsel kaydedilemedi"); }
+  QString captureFailed() const override { return QStringLiteral("Ekran görüntüsü alınamadı"); }
+  QString captureNotSaved() const override { return QStringLiteral("Yakalanan görsel kaydedilemedi"); }
+  QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }
+  QString statusBroken() const override { return QStringLiteral("Bozuk PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("Sayfa %1").arg(page);
+  }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" kod");
   }

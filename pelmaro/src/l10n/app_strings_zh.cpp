@@ -14,6 +14,8 @@ class AppStringsZh final : public AppStrings {
   QString addFolder() const override { return QStringLiteral("添加文件夹…"); }
   QString stopListing() const override { return QStringLiteral("停止"); }
   QString paste() const override { return QStringLiteral("粘贴图片或文件"); }
+  QString capture() const override { return QStringLiteral("截取屏幕区域…"); }
+  QString captureUnavailable() const override { return QStringLiteral("此桌面环境不支持屏幕截图"); }
   QString clearList() const override { return QStringLiteral("清空列表"); }
   QString emptyFiles() const override { return QStringLiteral("添加要解码的二维码图片"); }
   QString remove() const override { return QStringLiteral("移除"); }
@@ -44,6 +46,13 @@ class AppStringsZh final : public AppStrings {
   QString resultsSaved() const override { return QStringLiteral("结果已保存"); }
   QString resultsNotSaved() const override { return QStringLiteral("无法保存结果"); }
   QString pasteFailed() const override { return QStringLiteral("无法保存粘贴的图片"); }
+  QString captureFailed() const override { return QStringLiteral("无法截取屏幕"); }
+  QString captureNotSaved() const override { return QStringLiteral("无法保存截取的图片"); }
+  QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }
+  QString statusBroken() const override { return QStringLiteral("已损坏的 PDF"); }
+  QString pageNumber(int page) const override {
+    return QStringLiteral("第 %1 页").arg(page);
+  }
   QString codeCount(int n) const override {
     return plural::digits(n) + QStringLiteral(" 个二维码");
   }

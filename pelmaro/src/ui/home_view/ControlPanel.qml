@@ -60,6 +60,35 @@ Item {
                         // waits in the list for the next one.
                         onClicked: HomeScreen.paste()
                     }
+                    Item {
+                        implicitWidth: captureButton.implicitWidth
+                        implicitHeight: captureButton.implicitHeight
+                        AmbrelIconButton {
+                            id: captureButton
+                            anchors.fill: parent
+                            compact: true
+                            objectName: "captureButton"
+                            iconName: "screenshot_monitor"
+                            iconSize: 18
+                            // Where the desktop keeps the screen to itself the
+                            // tooltip says so instead.
+                            tooltip: HomeScreen.captureAvailable ? HomeScreen.texts.capture
+                                                                 : HomeScreen.texts.captureUnavailable
+                            shortcut: HomeScreen.captureAvailable
+                                      ? AmbrelStyle.shortcutText("Ctrl+Shift+C") : ""
+                            enabled: HomeScreen.captureAvailable
+                            onClicked: HomeScreen.capture()
+                        }
+                        // A disabled button gets no hover of its own; the
+                        // reason it is off is shown from around it.
+                        HoverHandler {
+                            id: captureHover
+                        }
+                        AmbrelPlainToolTip {
+                            visible: captureHover.hovered && !captureButton.enabled
+                            text: captureButton.toolTipText
+                        }
+                    }
                     AmbrelIconButton {
                         id: clearButton
                         compact: true

@@ -174,6 +174,23 @@ FocusScope {
                     }
                 }
 
+                // The page of a document that is drawn above.
+                Text {
+                    objectName: "detailPage"
+                    visible: pane.details.pageText.length > 0
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    text: pane.details.pageText
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    color: AmbrelStyle.colors.onSurfaceVariant
+                    font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                }
+
                 // With several codes, one button per code, numbered as drawn.
                 Flow {
                     visible: pane.details.codeCount > 1

@@ -26,6 +26,8 @@ Item {
     required property string failureText
     required property int codeCount
     required property string codeCountText
+    // The document page the text is on; empty for an image.
+    required property string pageText
 
     signal copyRequested(string text)
     signal detailsRequested()
@@ -45,6 +47,7 @@ Item {
         const parts = [fileName]
         if (read) parts.push(kindLabel)
         if (codeCount > 1) parts.push(codeCountText)
+        if (pageText.length > 0) parts.push(pageText)
         if (secondLine.length > 0) parts.push(secondLine)
         return parts.join(", ")
     }
@@ -167,6 +170,16 @@ Item {
             }
         }
 
+        Text {
+            objectName: "pageTag"
+            visible: row.read && row.pageText.length > 0
+            Layout.alignment: Qt.AlignVCenter
+            text: row.pageText
+            textFormat: Text.PlainText
+            color: row.scheme.onSurfaceVariant
+            font.pixelSize: Math.round(11 * AmbrelStyle.textScale)
+            Accessible.ignored: true
+        }
         Rectangle {
             objectName: "kindTag"
             visible: row.read

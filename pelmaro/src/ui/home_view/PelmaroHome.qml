@@ -75,6 +75,12 @@ AmbrelShell {
                 onActivated: HomeScreen.paste()
             }
             Shortcut {
+                // Not a standard key anywhere, and free on Windows and Linux.
+                sequence: "Ctrl+Shift+C"
+                enabled: HomeScreen.captureAvailable
+                onActivated: HomeScreen.capture()
+            }
+            Shortcut {
                 // qmllint disable unqualified
                 sequence: StandardKey.Save
                 // qmllint enable unqualified
@@ -94,6 +100,8 @@ AmbrelShell {
                 function onResultsSaved() { snackBar.show(HomeScreen.texts.resultsSaved) }
                 function onResultsNotSaved() { snackBar.show(HomeScreen.texts.resultsNotSaved) }
                 function onPasteFailed() { snackBar.show(HomeScreen.texts.pasteFailed) }
+                function onCaptureFailed() { snackBar.show(HomeScreen.texts.captureFailed) }
+                function onCaptureNotSaved() { snackBar.show(HomeScreen.texts.captureNotSaved) }
             }
 
             SnackBar {

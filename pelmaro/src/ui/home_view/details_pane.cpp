@@ -1,5 +1,6 @@
 #include "ui/home_view/details_pane.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTextStream>
@@ -8,7 +9,9 @@
 #include "app/open_url.h"
 #include "di/qrs_controller.h"
 #include "logic/details/iban.h"
+#include "logic/documents/pdf_pages.h"
 #include "ui/home_view/file_list_model.h"
+#include "ui/home_view/pdf_page_images.h"
 
 namespace pelmaro {
 
@@ -92,11 +95,16 @@ void DetailsPane::selectCode(int index) {
   if (index < 0 || index >= codeCount() || index == codeIndex_) return;
   codeIndex_ = index;
   showCode();
+  showImage();
   Q_EMIT changed();
 }
 
+QString DetailsPane::pageText() const {
+  return page_ > 0 ? appTexts_.value()->pageNumber(page_) : QString();
+}
+
 QList<QPointF> DetailsPane::cornersOf(int index) const {
-  if (index < 0 || index >= codeCount()) return {};
+  if (index < 0 || index >= codeCount() || codes_.at(index).page() != page_) return {};
   const Corners& corners = codes_.at(index).corners();
   return {corners.begin(), corners.end()};
 }
@@ -130,19 +138,42 @@ void DetailsPane::refresh() {
   // though not where it is.
   if (read_ && codes_.isEmpty()) codes_.append(FoundCode(*outcome->text(), *outcome->kind(), {}));
   codeIndex_ = std::clamp(codeIndex_, 0, std::max(0, codeCount() - 1));
-  // Only what the scanner could read as an image is shown again, and only a
-  // regular file: a pipe or device in the list must not block the view.
-  const bool image = outcome != nullptr && (read_ || outcome->error() == ScanOutcome::kNoQr) &&
-                     QFileInfo(path_).isFile();
-  const QUrl url = image ? QUrl::fromLocalFile(path_) : QUrl();
-  if (url != imageUrl_) {
-    imageUrl_ = url;
-    // The header alone, for the size; the view loads the pixels itself, at
-    // its own size and off this thread.
-    imageSize_ = image ? QImageReader(path_).size() : QSize();
+  // Only what the scanner could read as an image or a document is shown
+  // again, and only a regular file: a pipe or device in the list must not
+  // block the view.
+  shown_ = outcome != nullptr && (read_ || outcome->error() == ScanOutcome::kNoQr) &&
+           QFileInfo(path_).isFile();
+  document_ = false;
+  if (shown_) {
+    QFile file(path_);
+    document_ = file.open(QIODevice::ReadOnly) && looksLikePdf(file.peek(1024));
   }
   showCode();
+  showImage();
   Q_EMIT changed();
+}
+
+void DetailsPane::showImage() {
+  QUrl url;
+  page_ = 0;
+  if (shown_ && document_) {
+    const bool onPage = codeIndex_ < codeCount() && codes_.at(codeIndex_).page() > 0;
+    page_ = onPage ? codes_.at(codeIndex_).page() : 1;
+    url = PdfPageImages::urlOf(path_, page_);
+  } else if (shown_) {
+    url = QUrl::fromLocalFile(path_);
+  }
+  if (url == imageUrl_) return;
+  imageUrl_ = url;
+  // The header alone, for the size; the view loads the pixels itself, at its
+  // own size and off this thread.
+  if (url.isEmpty()) {
+    imageSize_ = QSize();
+  } else if (document_) {
+    imageSize_ = PdfPages(path_).renderSize(page_ - 1);
+  } else {
+    imageSize_ = QImageReader(path_).size();
+  }
 }
 
 void DetailsPane::showCode() {

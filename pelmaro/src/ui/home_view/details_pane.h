@@ -74,6 +74,8 @@ class DetailsPane : public QObject {
   Q_PROPERTY(pelmaro::LinkReview link READ link NOTIFY changed)
   Q_PROPERTY(pelmaro::DetailFieldsModel* fields READ fields CONSTANT)
   // The image, for the view that shows where each code is; its size as stored.
+  // For a document, the page of the code shown (the first page when none
+  // was read), at the size it was drawn for reading.
   Q_PROPERTY(bool hasImage READ hasImage NOTIFY changed)
   Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY changed)
   Q_PROPERTY(QSize imageSize READ imageSize NOTIFY changed)
@@ -81,6 +83,8 @@ class DetailsPane : public QObject {
   // code at codeIndex.
   Q_PROPERTY(int codeCount READ codeCount NOTIFY changed)
   Q_PROPERTY(int codeIndex READ codeIndex NOTIFY changed)
+  // "Page 2" for a document's page shown; empty for an image.
+  Q_PROPERTY(QString pageText READ pageText NOTIFY changed)
   Q_PROPERTY(pelmaro::DetailTexts* texts READ texts NOTIFY textsChanged)
 
  public:
@@ -103,11 +107,12 @@ class DetailsPane : public QObject {
   QSize imageSize() const { return imageSize_; }
   int codeCount() const { return static_cast<int>(codes_.size()); }
   int codeIndex() const { return codeIndex_; }
+  QString pageText() const;
 
   // Shows the code `index` of the file's codes.
   Q_INVOKABLE void selectCode(int index);
   // A code's four corners in the image's pixels; none when its place is not
-  // known.
+  // known or it is on another page than the one shown.
   Q_INVOKABLE QList<QPointF> cornersOf(int index) const;
 
   // Shows the listed file `path`; a path that is not listed closes the pane.
@@ -125,6 +130,8 @@ class DetailsPane : public QObject {
  private:
   void refresh();
   void showCode();
+  // Points the image at the file, or at the page of the code shown.
+  void showImage();
 
   QPointer<QrsController> controller_;
   const ambrel::TextSet<const DetailTexts*>& texts_;
@@ -133,6 +140,9 @@ class DetailsPane : public QObject {
   QString path_;
   QUrl imageUrl_;
   QSize imageSize_;
+  bool shown_ = false;     // the file can be shown: read as an image or a document
+  bool document_ = false;  // the file is a PDF
+  int page_ = 0;           // the document's page shown, from 1
   QList<FoundCode> codes_;
   int codeIndex_ = 0;
   QString text_;

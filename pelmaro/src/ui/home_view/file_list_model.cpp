@@ -31,9 +31,18 @@ int codeCountOf(const ScanOutcome* outcome) {
   return std::max<int>(1, static_cast<int>(outcome->codes().size()));
 }
 
+// The page of a document that the row's text comes from: the first page with
+// a code, as the codes are in page order. 0 for an image.
+int pageOf(const ScanOutcome* outcome) {
+  if (outcome == nullptr || outcome->codes().isEmpty()) return 0;
+  return outcome->codes().first().page();
+}
+
 ResultFailure::Value resultFailureOf(const QString& error) {
   if (error == ScanOutcome::kNoQr) return ResultFailure::NoQr;
   if (error == ScanOutcome::kUnsupported) return ResultFailure::Unsupported;
+  if (error == ScanOutcome::kLocked) return ResultFailure::Locked;
+  if (error == ScanOutcome::kBroken) return ResultFailure::Broken;
   return ResultFailure::Failed;
 }
 
@@ -61,6 +70,10 @@ QString failureText(const AppStrings& texts, ResultFailure::Value failure) {
       return texts.statusNoQr();
     case ResultFailure::Unsupported:
       return texts.statusUnsupported();
+    case ResultFailure::Locked:
+      return texts.statusLocked();
+    case ResultFailure::Broken:
+      return texts.statusBroken();
     case ResultFailure::Failed:
       return texts.statusFailed();
     case ResultFailure::None:
@@ -81,7 +94,7 @@ FileListModel::FileListModel(QrsController& controller,
   connect(&texts, &ambrel::TextSetSignals::changed, this, [this] {
     if (rowCount() > 0) {
       Q_EMIT dataChanged(index(0), index(rowCount() - 1),
-                         {KindLabelRole, FailureTextRole, CodeCountTextRole});
+                         {KindLabelRole, FailureTextRole, CodeCountTextRole, PageTextRole});
     }
   });
 }
@@ -126,6 +139,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
       return codeCountOf(outcome);
     case CodeCountTextRole:
       return codeCountOf(outcome) > 0 ? texts_.value()->codeCount(codeCountOf(outcome)) : QString();
+    case PageTextRole:
+      return pageOf(outcome) > 0 ? texts_.value()->pageNumber(pageOf(outcome)) : QString();
     case FailureRole:
       return outcome && outcome->error() ? resultFailureOf(*outcome->error()) : ResultFailure::None;
     case FailureTextRole:
@@ -142,7 +157,8 @@ QHash<int, QByteArray> FileListModel::roleNames() const {
           {RowStateRole, "rowState"},   {TextRole, "text"},
           {KindRole, "kind"},           {KindLabelRole, "kindLabel"},
           {FailureRole, "failure"},     {FailureTextRole, "failureText"},
-          {CodeCountRole, "codeCount"}, {CodeCountTextRole, "codeCountText"}};
+          {CodeCountRole, "codeCount"}, {CodeCountTextRole, "codeCountText"},
+          {PageTextRole, "pageText"}};
 }
 
 void FileListModel::follow() {

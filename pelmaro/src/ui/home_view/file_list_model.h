@@ -35,6 +35,7 @@ class FileListModel : public QAbstractListModel {
     FailureTextRole,    // the failure's text in the interface language; empty unless failed
     CodeCountRole,      // how many codes were read; 0 unless read
     CodeCountTextRole,  // "3 codes" in the interface language; empty unless read
+    PageTextRole,       // "Page 2": the document page of the text shown; empty for an image
   };
   enum RowState { NotScanned, Failed, Read };
   Q_ENUM(RowState)

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <functional>
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -28,6 +29,7 @@
 #include "logic/operations/results_export.h"
 #include "state/provider_container.h"
 #include "ui/home_view/file_list_model.h"
+#include "ui/home_view/pdf_page_images.h"
 
 namespace pelmaro {
 
@@ -35,13 +37,15 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
                        const ambrel::TextSet<const DetailTexts*>& detailTexts,
                        ambrel::FileOpenDialogService* dialog,
                        ambrel::FileSaveDialogService* saveDialog,
-                       ambrel::FolderDialogService* folderDialog, QObject* parent)
+                       ambrel::FolderDialogService* folderDialog,
+                       ambrel::ScreenCaptureService* capture, QObject* parent)
     : QObject(parent),
       controller_(controller),
       texts_(texts),
       dialog_(dialog),
       saveDialog_(saveDialog),
       folderDialog_(folderDialog),
+      capture_(capture),
       files_(new FileListModel(controller, texts, this)),
       details_(new DetailsPane(controller, detailTexts, texts, this)),
       busy_(controller.busy()) {
@@ -76,6 +80,10 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
   });
   connect(&controller, &QrsController::scanFailed, this, &HomeScreen::scanFailed);
   connect(&controller, &QrsController::filesNotSaved, this, &HomeScreen::filesNotSaved);
+  if (capture_) {
+    connect(capture_, &ambrel::ScreenCaptureService::availableChanged, this,
+            &HomeScreen::captureAvailableChanged);
+  }
 }
 
 // The worker reads nothing of this object, but the engine's end should not
@@ -89,12 +97,17 @@ HomeScreen::~HomeScreen() {
 HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
   auto* context = ambrel::AmbrelContext::of(*engine);
   if (!context) qFatal("the home screen needs the app's context; start it through the bootstrap");
+  // The details pane shows a document's page through it.
+  if (!engine->imageProvider(PdfPageImages::kId)) {
+    engine->addImageProvider(PdfPageImages::kId, new PdfPageImages);
+  }
   auto& container = context->container();
   auto* screen = new HomeScreen(container.read(qrsProvider), container.read(appStringsProvider),
                                 container.read(detailTextsProvider),
                                 ambrel::nativeService<ambrel::FileOpenDialogService>(*engine),
                                 ambrel::nativeService<ambrel::FileSaveDialogService>(*engine),
-                                ambrel::nativeService<ambrel::FolderDialogService>(*engine));
+                                ambrel::nativeService<ambrel::FolderDialogService>(*engine),
+                                ambrel::nativeService<ambrel::ScreenCaptureService>(*engine));
   screen->setPastedFolder(
       pastedFolder(ambrel::settingsDirectory(container.read(ambrel::appSpecProvider))));
   return screen;
@@ -112,15 +125,17 @@ void HomeScreen::setPastedFolder(const QString& folder) {
 AppStrings* HomeScreen::texts() const { return const_cast<AppStrings*>(texts_.value()); }
 bool HomeScreen::busy() const { return busy_; }
 int HomeScreen::fileCount() const { return controller_.fileCount(); }
+bool HomeScreen::captureAvailable() const { return capture_ && capture_->available(); }
 
 void HomeScreen::addFilesFromDialog() {
   if (!dialog_) {
     qWarning("The file-open dialog is not available");
     return;
   }
-  // The group's label is the same English word in every language.
+  // The groups' labels are the same English words in every language.
   const QList<ambrel::FileTypeGroup> groups{
-      {QStringLiteral("Images"), {"png", "jpg", "jpeg", "bmp", "gif"}}};
+      {QStringLiteral("Images"), {"png", "jpg", "jpeg", "bmp", "gif"}},
+      {QStringLiteral("PDF documents"), {"pdf"}}};
   dialog_->openFiles(groups, true)
       .then(this,
             [this](const QStringList& picked) {
@@ -266,15 +281,35 @@ void HomeScreen::paste() {
   if (!data->hasImage()) return;
   const QImage image = qvariant_cast<QImage>(data->imageData());
   if (image.isNull()) return;
+  keepImage(image, &HomeScreen::pasteFailed);
+}
+
+void HomeScreen::capture() {
+  // One capture at a time: a desktop's own screenshot tool may take its time.
+  if (!captureAvailable() || capturing_) return;
+  capturing_ = true;
+  capture_->captureRegion()
+      .then(this,
+            [this](const QImage& region) {
+              capturing_ = false;
+              if (!region.isNull()) keepImage(region, &HomeScreen::captureNotSaved);
+            })
+      .onFailed(this, [this] {
+        capturing_ = false;
+        Q_EMIT captureFailed();
+      });
+}
+
+void HomeScreen::keepImage(const QImage& image, void (HomeScreen::*failed)()) {
   if (pastedFolder_.isEmpty()) {
-    Q_EMIT pasteFailed();
+    Q_EMIT std::invoke(failed, this);
     return;
   }
   QtConcurrent::run(writePasted, image, pastedFolder_, QDateTime::currentDateTime())
       .then(this,
-            [this](const QString& path) {
+            [this, failed](const QString& path) {
               if (path.isEmpty()) {
-                Q_EMIT pasteFailed();
+                Q_EMIT std::invoke(failed, this);
                 return;
               }
               // A running batch or listing would take the new file in its
@@ -283,7 +318,7 @@ void HomeScreen::paste() {
               controller_.addFiles({path});
               if (scanNow) scan();
             })
-      .onFailed(this, [this] { Q_EMIT pasteFailed(); });
+      .onFailed(this, [this, failed] { Q_EMIT std::invoke(failed, this); });
 }
 
 void HomeScreen::removeFile(const QString& path) { controller_.removeFile(path); }

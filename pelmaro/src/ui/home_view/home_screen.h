@@ -20,6 +20,7 @@ namespace ambrel {
 class FileOpenDialogService;
 class FileSaveDialogService;
 class FolderDialogService;
+class ScreenCaptureService;
 }  // namespace ambrel
 
 namespace pelmaro {
@@ -47,13 +48,16 @@ class HomeScreen : public QObject {
   Q_PROPERTY(bool hasResults READ hasResults NOTIFY hasResultsChanged)
   // Folders are being looked through for images, off the interface thread.
   Q_PROPERTY(bool listing READ listing NOTIFY listingChanged)
+  // The desktop lets the program capture a region of the screen.
+  Q_PROPERTY(bool captureAvailable READ captureAvailable NOTIFY captureAvailableChanged)
 
  public:
   HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
              const ambrel::TextSet<const DetailTexts*>& detailTexts,
              ambrel::FileOpenDialogService* dialog,
              ambrel::FileSaveDialogService* saveDialog = nullptr,
-             ambrel::FolderDialogService* folderDialog = nullptr, QObject* parent = nullptr);
+             ambrel::FolderDialogService* folderDialog = nullptr,
+             ambrel::ScreenCaptureService* capture = nullptr, QObject* parent = nullptr);
   ~HomeScreen() override;
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
@@ -65,6 +69,7 @@ class HomeScreen : public QObject {
   int fileCount() const;
   double progress() const { return progress_; }
   bool listing() const { return listing_; }
+  bool captureAvailable() const;
 
   // Asks for images with the file-open dialog and adds what was picked.
   // Cancelling, or a dialog that cannot open, changes nothing.
@@ -82,6 +87,10 @@ class HomeScreen : public QObject {
   // into the pasted folder off the interface thread, then added and scanned
   // at once when nothing else runs. A write that fails ends in pasteFailed().
   Q_INVOKABLE void paste();
+  // Lets the user pick a region of the screen (see ScreenCaptureService) and
+  // keeps it like a pasted image. Cancelling changes nothing; a capture that
+  // fails ends in captureFailed(), a write that fails in captureNotSaved().
+  Q_INVOKABLE void capture();
   // Where pasted images go (see pastedFolder); the copies there that the list
   // no longer holds are deleted now, and later whenever they leave it.
   void setPastedFolder(const QString& folder);
@@ -112,6 +121,9 @@ class HomeScreen : public QObject {
   void resultsSaved(const QString& path);
   void resultsNotSaved(const QString& message);
   void pasteFailed();
+  void captureAvailableChanged();
+  void captureFailed();
+  void captureNotSaved();
 
  private:
   QrsController& controller_;
@@ -119,6 +131,8 @@ class HomeScreen : public QObject {
   QPointer<ambrel::FileOpenDialogService> dialog_;
   QPointer<ambrel::FileSaveDialogService> saveDialog_;
   QPointer<ambrel::FolderDialogService> folderDialog_;
+  QPointer<ambrel::ScreenCaptureService> capture_;
+  bool capturing_ = false;
   bool hasResults_ = false;
   FileListModel* files_;
   DetailsPane* details_;
@@ -133,6 +147,10 @@ class HomeScreen : public QObject {
   std::shared_ptr<std::atomic_bool> stopRequested_;
   QFuture<QStringList> listed_;
 
+  // Writes `image` into the pasted folder off the interface thread, then adds
+  // it and scans it at once when nothing else runs; `failed` is emitted when
+  // it cannot be written.
+  void keepImage(const QImage& image, void (HomeScreen::*failed)());
   QString pastedFolder_;
   // The list as last seen, to tell which pasted copies left it.
   QStringList knownFiles_;

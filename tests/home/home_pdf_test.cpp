@@ -1,0 +1,98 @@
+// PDF documents on the home screen: a row per document with the page its
+// text is on, the details pane drawing the page of the code shown, and the
+// reasons a document could not be read.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "home_program.h"
+#include "qr_pdf.h"
+#include "ui/home_view/details_pane.h"
+
+namespace {
+
+using home_test::Program;
+
+QString shownPageTag(Program& p, QQuickItem* row) {
+  for (QQuickItem* tag : p.itemsNamed("pageTag")) {
+    if (tag->isVisible() && row->isAncestorOf(tag)) return tag->property("text").toString();
+  }
+  return {};
+}
+
+TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
+  QTemporaryDir data;
+  QTemporaryDir files;
+  Program program{data.path()};
+  ASSERT_TRUE(program.result.started) << program.result.error.toStdString();
+  program.show();
+
+  const QString invoice = files.filePath("invoice.pdf");
+  ASSERT_TRUE(writeQrPdf(invoice, {{{"first page", QRectF(72, 72, 100, 100)}},
+                                   {{"second page, right", QRectF(400, 500, 120, 120)},
+                                    {"second page, left", QRectF(60, 300, 90, 90)}}}));
+  const QString damaged = files.filePath("damaged.pdf");
+  {
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.7\nnot really\n");
+  }
+  QStringList picked{invoice, damaged};
+  const QString qpdf = QStandardPaths::findExecutable("qpdf");
+  const QString locked = files.filePath("locked.pdf");
+  if (!qpdf.isEmpty()) {
+    ASSERT_EQ(QProcess::execute(qpdf, {"--encrypt", "pw", "pw", "256", "--", invoice, locked}), 0);
+    picked.append(locked);
+  }
+
+  program.dialog->answers = {picked};
+  program.click("addButton");
+  program.click("scanButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program.home().busy(); }, 30000));
+  Program::settle();
+
+  QQuickItem* row = program.row("resultList", 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->property("text").toString(), "first page");
+  EXPECT_EQ(row->property("codeCount").toInt(), 3);
+  EXPECT_EQ(shownPageTag(program, row), "Page 1");
+  EXPECT_TRUE(row->property("spokenText").toString().contains("Page 1"));
+  EXPECT_EQ(program.row("resultList", 1)->property("failureText").toString(), "Damaged PDF");
+  if (!qpdf.isEmpty()) {
+    EXPECT_EQ(program.row("resultList", 2)->property("failureText").toString(),
+              "PDF protected by a password");
+  }
+
+  // The pane draws the page of the code shown, and outlines only the codes
+  // on that page.
+  pelmaro::DetailsPane& pane = *program.home().details();
+  pane.show(invoice);
+  Program::settle();
+  EXPECT_EQ(pane.imageUrl().scheme(), "image");
+  // A4 drawn at 300 dpi.
+  EXPECT_NEAR(pane.imageSize().width(), 2480, 2);
+  EXPECT_NEAR(pane.imageSize().height(), 3508, 2);
+  EXPECT_EQ(program.find("detailPage")->property("text").toString(), "Page 1");
+  QQuickItem* picture =
+      qobject_cast<QQuickItem*>(program.find("detailImage"))->childItems().first();
+  // Image.Ready
+  ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 10000));
+  EXPECT_GT(picture->property("implicitWidth").toInt(), 0);
+  EXPECT_EQ(pane.cornersOf(0).size(), 4);
+  EXPECT_TRUE(pane.cornersOf(1).isEmpty());
+
+  pane.selectCode(1);
+  Program::settle();
+  EXPECT_EQ(pane.text(), "second page, left");
+  EXPECT_EQ(program.find("detailPage")->property("text").toString(), "Page 2");
+  EXPECT_TRUE(pane.cornersOf(0).isEmpty());
+  EXPECT_EQ(pane.cornersOf(1).size(), 4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 10000));
+}
+
+}  // namespace
