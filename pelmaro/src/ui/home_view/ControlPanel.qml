@@ -210,7 +210,9 @@ Item {
                     anchors.leftMargin: 4
                     spacing: 8
                     AmbrelIcon {
-                        name: "image"
+                        // By the name: the list shows what the user added,
+                        // before anything is read.
+                        name: line.fileName.toLowerCase().endsWith(".pdf") ? "picture_as_pdf" : "image"
                         size: 16
                         color: AmbrelStyle.colors.primary
                     }
