@@ -77,6 +77,8 @@ AmbrelShell {
             Shortcut {
                 // Not a standard key anywhere, and free on Windows and Linux.
                 sequence: "Ctrl+Shift+C"
+                // Keys held down must not start one capture after another.
+                autoRepeat: false
                 enabled: HomeScreen.captureAvailable
                 onActivated: HomeScreen.capture()
             }
