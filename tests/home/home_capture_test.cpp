@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "home_program.h"
+#include "qr_image.h"
 
 // Capturing a region of the screen, with the screen and the user's choice
 // played by the test's capture service: the region is kept like a pasted
@@ -19,19 +18,6 @@
 namespace {
 
 using home_test::Program;
-
-// The QR code of `text`, six pixels a module.
-QImage qrImage(const QString& text) {
-  ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
-  writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(4);
-  const ZXing::BitMatrix bits = writer.encode(text.toStdWString(), 0, 0);
-  QImage image(bits.width(), bits.height(), QImage::Format_RGB32);
-  for (int y = 0; y < bits.height(); ++y) {
-    for (int x = 0; x < bits.width(); ++x)
-      image.setPixel(x, y, bits.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
-  }
-  return image.scaled(image.size() * 6);
-}
 
 // A screen with two codes on it, and where each one is.
 struct Screen {

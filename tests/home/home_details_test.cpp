@@ -13,12 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-
 #include "app/ambrel_context.h"
 #include "fixture_path.h"
 #include "home_program.h"
+#include "qr_image.h"
 #include "ui/home_view/details_pane.h"
 
 namespace {
@@ -27,16 +25,8 @@ using home_test::Program;
 
 // The QR code of `text`, written as a PNG the way a screenshot would hold it.
 QString writeQrImage(const QDir& folder, const QString& name, const QString& text) {
-  ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
-  writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(4);
-  const ZXing::BitMatrix bits = writer.encode(text.toStdWString(), 0, 0);
-  QImage image(bits.width(), bits.height(), QImage::Format_Grayscale8);
-  for (int y = 0; y < bits.height(); ++y) {
-    for (int x = 0; x < bits.width(); ++x)
-      image.setPixel(x, y, bits.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
-  }
   const QString path = folder.filePath(name);
-  image.scaled(image.size() * 6).save(path);
+  qrImage(text).save(path);
   return path;
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -14,23 +12,11 @@
 #include <QtTest/QTest>
 
 #include "home_program.h"
+#include "qr_image.h"
 
 namespace {
 
 using home_test::Program;
-
-// A screenshot holding the QR code of `text`.
-QImage qrImage(const QString& text) {
-  ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
-  writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(4);
-  const ZXing::BitMatrix bits = writer.encode(text.toStdWString(), 0, 0);
-  QImage image(bits.width(), bits.height(), QImage::Format_RGB32);
-  for (int y = 0; y < bits.height(); ++y) {
-    for (int x = 0; x < bits.width(); ++x)
-      image.setPixel(x, y, bits.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
-  }
-  return image.scaled(image.size() * 6);
-}
 
 void touch(const QString& path) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
