@@ -2,11 +2,11 @@
 """Drives the started program only through its accessibility interface.
 
 The program runs as a user would start it, on a virtual X display, with its
-settings in a fresh folder that lists three images. Everything the test learns
-and does goes through AT-SPI, as a screen reader's would: it reads the tree,
-presses the scan button, a copy button and a row (which opens its details)
-by their accessible actions, reads
-the rows' texts and kinds, and listens for the announcement. Only the
+settings in a fresh folder that lists three images and a two-page PDF.
+Everything the test learns and does goes through AT-SPI, as a screen
+reader's would: it reads the tree, presses the scan button, a copy button and
+a row (which opens its details) by their accessible actions, reads the rows'
+texts and kinds, and listens for the announcement. Only the
 clipboard is read directly, to see that the copy really happened.
 
 It brings its own X server (Xvfb), runtime folder and session bus
@@ -132,7 +132,8 @@ def check_atspi_bus():
 def write_settings(data_dir, fixtures):
     folder = os.path.join(data_dir, "pelmaro")
     os.makedirs(folder)
-    files = [os.path.join(fixtures, name) for name in ("hello.png", "blank.png", "wifi.png")]
+    files = [os.path.join(fixtures, name)
+             for name in ("hello.png", "blank.png", "wifi.png", "invoice.pdf")]
     for path in files:
         if not os.path.isfile(path):
             raise Failure(f"fixture missing: {path} (the build makes them)")
@@ -276,11 +277,11 @@ def drive(args, processes, workdir):
     ui = Ui(pyatspi, app)
     problems = []
 
-    # The screen as it starts: three listed files, nothing scanned yet.
+    # The screen as it starts: four listed files, nothing scanned yet.
     names = [os.path.basename(path) for path in files]
 
     def ready():
-        return ui.find("push button", "Decode 3 images")
+        return ui.find("push button", "Decode 4 images")
     ui.wait_for("the scan button", ready, START_TIMEOUT)
     nodes = ui.nodes()
     expected_at_start = [
@@ -295,9 +296,9 @@ def drive(args, processes, workdir):
         ("list", "Images", None),
         ("label", "A pure software decoder: no camera, no network, nothing sent anywhere. "
                   "Works with PNG, JPEG, BMP and GIF images.", None),
-        ("push button", "Decode 3 images", "Ctrl+Enter"),
-        ("heading", "3 images", None),
-        ("list", "3 images", None),
+        ("push button", "Decode 4 images", "Ctrl+Enter"),
+        ("heading", "4 images", None),
+        ("list", "4 images", None),
         ("link", "Ambrel — utilities for your PC · Feedback on ambrel.app",
          "https://ambrel.app/feedback/?utm_source=pelmaro&utm_medium=footer"
          "&utm_campaign=v0.1.0"),
@@ -319,13 +320,15 @@ def drive(args, processes, workdir):
     ui.press(ready()[0])
     read_name = "hello.png, URL, https://example.com/hello"
     ui.wait_for("the read row", lambda: ui.find("list item", read_name))
-    ui.wait_for("the scan to end", lambda: ui.find("push button", "Decode 3 images"))
+    ui.wait_for("the scan to end", lambda: ui.find("push button", "Decode 4 images"))
     nodes = ui.nodes()
     rows = {
         # name: (description, offers a copy button)
         read_name: ("URL", True),
         "blank.png, No QR code found": ("No QR code found", False),
         "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;": ("Wi-Fi", True),
+        # A document says how many codes it holds and the page of its text.
+        "invoice.pdf, URL, 2 codes, Page 1, https://example.com/invoice/1": ("URL", True),
     }
     for name, (description, copyable) in rows.items():
         found = ui.find("list item", name, nodes)
@@ -385,7 +388,7 @@ def drive(args, processes, workdir):
            "after clearing: the empty state's subtitle is not exposed", problems)
     expect(not [n for n in nodes if n.getRoleName() == "list item"],
            "after clearing: rows are still exposed", problems)
-    expect(not ui.find("heading", "3 images", nodes),
+    expect(not ui.find("heading", "4 images", nodes),
            "after clearing: the hidden heading is still exposed", problems)
     check_visible_only(ui, nodes, "after clearing", problems)
 
