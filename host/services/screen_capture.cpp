@@ -18,6 +18,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #endif
 
 namespace pelmaro_host {
@@ -93,6 +94,9 @@ RegionPicker::RegionPicker(QQmlEngine* engine, QObject* parent)
     : QObject(parent), engine_(engine) {}
 
 RegionPicker::~RegionPicker() {
+  // Hidden as it goes, the overlay must not call back into this half-gone
+  // object.
+  if (overlay_) overlay_->disconnect(this);
   delete overlay_.data();
   if (promise_) {
     promise_->addResult(QImage());
@@ -308,6 +312,17 @@ void QtScreenCapture::askPortal() {
   portalRequest_ = kPortalPath + QStringLiteral("/request/%1/%2").arg(sender, token);
   bus.connect(kPortalService, portalRequest_, kRequest, QStringLiteral("Response"), this,
               SLOT(portalResponse(uint, QVariantMap)));
+  // A portal that crashes or quits while its tool is open never answers; the
+  // window must not stay hidden for it.
+  auto* watch = new QDBusServiceWatcher(kPortalService, bus,
+                                        QDBusServiceWatcher::WatchForUnregistration, this);
+  delete portalWatch_.data();
+  portalWatch_ = watch;
+  connect(watch, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+    if (portalRequest_.isEmpty()) return;
+    stopAwaitingPortal();
+    fail(QStringLiteral("the screenshot portal left before it answered"));
+  });
 
   QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kScreenshot,
                                                      QStringLiteral("Screenshot"));
@@ -323,9 +338,7 @@ void QtScreenCapture::askPortal() {
     QDBusConnection bus = portalConnection(portalBus_);
     const QDBusPendingReply<QDBusObjectPath> reply = *w;
     if (reply.isError()) {
-      bus.disconnect(kPortalService, portalRequest_, kRequest, QStringLiteral("Response"), this,
-                     SLOT(portalResponse(uint, QVariantMap)));
-      portalRequest_.clear();
+      stopAwaitingPortal();
       fail(reply.error().message());
       return;
     }
@@ -341,11 +354,17 @@ void QtScreenCapture::askPortal() {
   });
 }
 
-void QtScreenCapture::portalResponse(uint response, const QVariantMap& results) {
+void QtScreenCapture::stopAwaitingPortal() {
   portalConnection(portalBus_)
       .disconnect(kPortalService, portalRequest_, kRequest, QStringLiteral("Response"), this,
                   SLOT(portalResponse(uint, QVariantMap)));
   portalRequest_.clear();
+  if (portalWatch_) portalWatch_->deleteLater();
+  portalWatch_.clear();
+}
+
+void QtScreenCapture::portalResponse(uint response, const QVariantMap& results) {
+  stopAwaitingPortal();
   // 0: done, 1: the user cancelled, anything else: the portal gave up.
   if (response == 1) {
     finish(QImage());
@@ -370,6 +389,7 @@ void QtScreenCapture::portalResponse(uint response, const QVariantMap& results) 
 // Without QtDBus there is no way to the portal: Wayland has no capture.
 void QtScreenCapture::lookForPortal() {}
 void QtScreenCapture::askPortal() { fail(QStringLiteral("this build has no D-Bus")); }
+void QtScreenCapture::stopAwaitingPortal() {}
 void QtScreenCapture::portalResponse(uint, const QVariantMap&) {}
 
 #endif

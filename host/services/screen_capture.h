@@ -75,6 +75,8 @@ class QtScreenCapture final : public ambrel::ScreenCaptureService {
   void stepAside();
   void grabAndPick();
   void askPortal();
+  // Stops listening for the portal's answer.
+  void stopAwaitingPortal();
   void finish(const QImage& region);
   void fail(const QString& why);
   void lookForPortal();
@@ -88,6 +90,9 @@ class QtScreenCapture final : public ambrel::ScreenCaptureService {
   bool windowWasVisible_ = false;
   QString portalRequest_;
   int portalRequests_ = 0;
+  // Watches the portal while it owes an answer: one that leaves the bus
+  // never sends it.
+  QPointer<QObject> portalWatch_;
   std::unique_ptr<QPromise<QImage>> promise_;
 };
 

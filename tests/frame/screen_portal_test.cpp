@@ -32,18 +32,22 @@ class FakePortal : public QObject {
   explicit FakePortal(const QDBusConnection& bus) : bus_(bus) {}
   uint version() const { return 2; }
 
-  uint response = 0;  // 0 done, 1 cancelled by the user, 2 failed
+  uint response = 0;    // 0 done, 1 cancelled by the user, 2 failed
+  bool answers = true;  // false: the request is left open, as by a crashed tool
+  int asked = 0;
   QString picture;
   QVariantMap lastOptions;
 
  public slots:
   QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& call) {
     lastOptions = options;
+    ++asked;
     QString sender = call.service().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                              .arg(sender, options.value(QStringLiteral("handle_token")).toString());
     // The answer comes once the user is done, after the call has returned.
+    if (!answers) return QDBusObjectPath(path);
     QTimer::singleShot(0, this, [this, path] {
       QDBusMessage signal = QDBusMessage::createSignal(
           path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
@@ -150,6 +154,18 @@ TEST(ScreenPortal, ThePortalsPictureIsUsedWholeAndWithoutOneCaptureIsOff) {
       EXPECT_TRUE(captured.result().isNull());
     }
   }
+
+  // A portal that leaves the bus before it answers: the window comes back
+  // and the capture fails instead of waiting for ever.
+  portal.answers = false;
+  const int askedBefore = portal.asked;
+  const QFuture<QImage> abandoned = capture.captureRegion();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.asked > askedBefore; }, 5000));
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_TRUE(portalSide.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return abandoned.isFinished(); }, 5000));
+  EXPECT_THROW(abandoned.result(), std::exception);
+  EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

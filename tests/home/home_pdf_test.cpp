@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include "home_program.h"
+#include "qr_image.h"
 #include "qr_pdf.h"
 #include "ui/home_view/details_pane.h"
 
@@ -32,7 +33,8 @@ TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
   ASSERT_TRUE(program.result.started) << program.result.error.toStdString();
   program.show();
 
-  const QString invoice = files.filePath("invoice.pdf");
+  // A name beyond ASCII travels to the page view intact.
+  const QString invoice = files.filePath(QStringLiteral("Rechnung März 請求書.pdf"));
   ASSERT_TRUE(writeQrPdf(invoice, {{{"first page", QRectF(72, 72, 100, 100)}},
                                    {{"second page, right", QRectF(400, 500, 120, 120)},
                                     {"second page, left", QRectF(60, 300, 90, 90)}}}));
@@ -42,7 +44,12 @@ TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("%PDF-1.7\nnot really\n");
   }
-  QStringList picked{invoice, damaged};
+  // An image whose metadata mentions a PDF is shown as the image it is.
+  QImage mentioning = qrImage("an image after all");
+  mentioning.setText("Comment", "%PDF-1.7");
+  const QString image = files.filePath("mentions-pdf.png");
+  ASSERT_TRUE(mentioning.save(image));
+  QStringList picked{invoice, damaged, image};
   const QString qpdf = QStandardPaths::findExecutable("qpdf");
   const QString locked = files.filePath("locked.pdf");
   if (!qpdf.isEmpty()) {
@@ -64,7 +71,7 @@ TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
   EXPECT_TRUE(row->property("spokenText").toString().contains("Page 1"));
   EXPECT_EQ(program.row("resultList", 1)->property("failureText").toString(), "Damaged PDF");
   if (!qpdf.isEmpty()) {
-    EXPECT_EQ(program.row("resultList", 2)->property("failureText").toString(),
+    EXPECT_EQ(program.row("resultList", 3)->property("failureText").toString(),
               "PDF protected by a password");
   }
 
@@ -93,6 +100,14 @@ TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
   EXPECT_TRUE(pane.cornersOf(0).isEmpty());
   EXPECT_EQ(pane.cornersOf(1).size(), 4);
   ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 10000));
+
+  pane.show(image);
+  Program::settle();
+  EXPECT_EQ(pane.text(), "an image after all");
+  EXPECT_TRUE(pane.imageUrl().isLocalFile());
+  EXPECT_TRUE(pane.pageText().isEmpty());
+  EXPECT_EQ(pane.cornersOf(0).size(), 4);
+  EXPECT_EQ(pane.imageSize(), mentioning.size());
 }
 
 }  // namespace

@@ -58,15 +58,24 @@ TEST(PdfDocuments, BatchCountsPagesInItsProgress) {
   // Known by its content: a PDF by any name is read as one.
   const QString renamed = dir.filePath("looks-like.png");
   ASSERT_TRUE(QFile::copy(pdf, renamed));
-  QFuture<QList<ScanOutcome>> scan = ScanOps::scan({pdf, fixture("hello.png"), renamed});
+  // Each document is read from its own file, however the workers share them.
+  const QString other = dir.filePath("other.pdf");
+  ASSERT_TRUE(writeQrPdf(other, {{{"another document", QRectF(300, 300, 100, 100)}}}));
+  QFuture<QList<ScanOutcome>> scan =
+      ScanOps::scan({pdf, fixture("hello.png"), renamed, other, pdf, other});
   scan.waitForFinished();
   const QList<ScanOutcome> outcomes = scan.result();
-  ASSERT_EQ(outcomes.size(), 3);
+  ASSERT_EQ(outcomes.size(), 6);
   EXPECT_EQ(outcomes[0].codes().size(), 3);
   EXPECT_EQ(outcomes[1].text(), "https://example.com/hello");
   EXPECT_EQ(outcomes[2].codes(), outcomes[0].codes());
-  EXPECT_EQ(scan.progressMaximum(), 3 + 3 + 1);
-  EXPECT_EQ(scan.progressValue(), 3 + 3 + 1);
+  for (const int i : {3, 5}) {
+    ASSERT_EQ(outcomes[i].codes().size(), 1) << i;
+    EXPECT_EQ(outcomes[i].codes()[0].text(), "another document");
+  }
+  EXPECT_EQ(outcomes[4].codes(), outcomes[0].codes());
+  EXPECT_EQ(scan.progressMaximum(), 3 + 1 + 3 + 1 + 3 + 1);
+  EXPECT_EQ(scan.progressValue(), 3 + 1 + 3 + 1 + 3 + 1);
 }
 
 TEST(PdfDocuments, DocumentsThatCannotBeReadSayWhy) {

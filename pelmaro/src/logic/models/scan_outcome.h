@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -41,6 +42,15 @@ class ScanOutcome {
   bool isSuccess() const { return text_.has_value(); }
   // Empty when nothing was read.
   const QList<FoundCode>& codes() const { return codes_; }
+  // For a document, the size of each page as drawn for reading, in which its
+  // codes' corners are; empty for an image.
+  const QList<QSize>& pageSizes() const { return pageSizes_; }
+  bool isDocument() const { return !pageSizes_.isEmpty(); }
+  ScanOutcome withPageSizes(QList<QSize> sizes) const {
+    ScanOutcome o = *this;
+    o.pageSizes_ = std::move(sizes);
+    return o;
+  }
 
  private:
   ScanOutcome(QString path, std::optional<QString> text, std::optional<QrContentKind> kind,
@@ -52,6 +62,7 @@ class ScanOutcome {
   std::optional<QrContentKind> kind_;
   std::optional<QString> error_;
   QList<FoundCode> codes_;
+  QList<QSize> pageSizes_;
 };
 
 }  // namespace pelmaro

@@ -12,6 +12,7 @@ PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget) {
   PageRead read;
   try {
     const QSize size = pdf.renderSize(index);
+    read.size = size;
     if (size.isEmpty()) {
       read.error = QStringLiteral("The page could not be drawn");
       return read;
@@ -41,9 +42,11 @@ PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget) {
 ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pages) {
   std::optional<QString> text;
   QList<FoundCode> codes;
+  QList<QSize> sizes;
   QString firstError;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const PageRead& page = pages[i];
+    sizes.append(page.size);
     if (!page.result) {
       if (firstError.isEmpty()) firstError = page.error;
       continue;
@@ -56,10 +59,11 @@ ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pa
   }
   if (text) {
     const QrContentKind kind = classifyQr(*text);
-    return ScanOutcome::success(path, *std::move(text), kind, std::move(codes));
+    return ScanOutcome::success(path, *std::move(text), kind, std::move(codes))
+        .withPageSizes(std::move(sizes));
   }
-  if (!firstError.isEmpty()) return ScanOutcome::failure(path, firstError);
-  return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+  if (!firstError.isEmpty()) return ScanOutcome::failure(path, firstError).withPageSizes(sizes);
+  return ScanOutcome::failure(path, ScanOutcome::kNoQr).withPageSizes(std::move(sizes));
 }
 
 ScanOutcome documentFailure(const QString& path, PdfPages::State state) {

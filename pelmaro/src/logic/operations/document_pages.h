@@ -16,6 +16,7 @@ namespace pelmaro {
 struct PageRead {
   std::optional<QrDecodeResult> result;
   QString error;
+  QSize size;  // as drawn; empty when it could not be sized
 };
 
 // Draws page `index` and reads every code on it. The page's share of the
@@ -25,6 +26,7 @@ PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget);
 // The outcome of a document from its pages' reads, in page order: every code
 // of every page, each with its page; the text is the first page's that has
 // one. Without a code: the first page's error when a page failed, else "noqr".
+// Either way the outcome carries every page's drawn size.
 ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pages);
 
 // The outcome of a document that did not open.

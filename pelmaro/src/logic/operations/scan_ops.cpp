@@ -132,16 +132,18 @@ FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
 class WorkerDocument {
  public:
   const PdfPages& pagesOf(const DocumentJob& job) {
-    if (job_ != &job || !pages_) {
+    // Known by the file's place in the batch: a finished job's memory may
+    // well hold the next one.
+    if (file_ != job.file || !pages_) {
       pages_.reset();
       pages_ = std::make_unique<PdfPages>(job.path);
-      job_ = &job;
+      file_ = job.file;
     }
     return *pages_;
   }
 
  private:
-  const DocumentJob* job_ = nullptr;
+  int file_ = -1;
   std::unique_ptr<PdfPages> pages_;
 };
 
@@ -255,8 +257,9 @@ QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths) {
   return QtConcurrent::run([paths = std::move(paths)](QPromise<QList<ScanOutcome>>& promise) {
     promise.setProgressRange(0, static_cast<int>(paths.size()));
     promise.setProgressValue(0);
+    int range = static_cast<int>(paths.size());
     promise.addResult(scanInParallel(paths, [&](int done, int total) {
-      promise.setProgressRange(0, total);
+      if (total != range) promise.setProgressRange(0, range = total);
       promise.setProgressValue(done);
     }));
   });

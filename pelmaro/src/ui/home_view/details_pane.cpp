@@ -1,6 +1,5 @@
 #include "ui/home_view/details_pane.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTextStream>
@@ -9,7 +8,6 @@
 #include "app/open_url.h"
 #include "di/qrs_controller.h"
 #include "logic/details/iban.h"
-#include "logic/documents/pdf_pages.h"
 #include "ui/home_view/file_list_model.h"
 #include "ui/home_view/pdf_page_images.h"
 
@@ -143,11 +141,8 @@ void DetailsPane::refresh() {
   // block the view.
   shown_ = outcome != nullptr && (read_ || outcome->error() == ScanOutcome::kNoQr) &&
            QFileInfo(path_).isFile();
-  document_ = false;
-  if (shown_) {
-    QFile file(path_);
-    document_ = file.open(QIODevice::ReadOnly) && looksLikePdf(file.peek(1024));
-  }
+  // The scan has told documents from images, and drawn their pages already.
+  pageSizes_ = outcome != nullptr ? outcome->pageSizes() : QList<QSize>();
   showCode();
   showImage();
   Q_EMIT changed();
@@ -156,7 +151,7 @@ void DetailsPane::refresh() {
 void DetailsPane::showImage() {
   QUrl url;
   page_ = 0;
-  if (shown_ && document_) {
+  if (shown_ && !pageSizes_.isEmpty()) {
     const bool onPage = codeIndex_ < codeCount() && codes_.at(codeIndex_).page() > 0;
     page_ = onPage ? codes_.at(codeIndex_).page() : 1;
     url = PdfPageImages::urlOf(path_, page_);
@@ -169,8 +164,8 @@ void DetailsPane::showImage() {
   // own size and off this thread.
   if (url.isEmpty()) {
     imageSize_ = QSize();
-  } else if (document_) {
-    imageSize_ = PdfPages(path_).renderSize(page_ - 1);
+  } else if (page_ > 0) {
+    imageSize_ = page_ <= pageSizes_.size() ? pageSizes_.at(page_ - 1) : QSize();
   } else {
     imageSize_ = QImageReader(path_).size();
   }

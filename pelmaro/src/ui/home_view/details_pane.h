@@ -140,9 +140,9 @@ class DetailsPane : public QObject {
   QString path_;
   QUrl imageUrl_;
   QSize imageSize_;
-  bool shown_ = false;     // the file can be shown: read as an image or a document
-  bool document_ = false;  // the file is a PDF
-  int page_ = 0;           // the document's page shown, from 1
+  bool shown_ = false;      // the file can be shown: read as an image or a document
+  QList<QSize> pageSizes_;  // a document's pages as drawn for reading
+  int page_ = 0;            // the document's page shown, from 1
   QList<FoundCode> codes_;
   int codeIndex_ = 0;
   QString text_;
