@@ -50,6 +50,9 @@ bool tooSlowToFuzz(QByteArray& bytes) {
     const QSize canvas(b[6] | b[7] << 8, b[8] | b[9] << 8);
     size = size.isValid() ? size.expandedTo(canvas) : canvas;
   }
+  // A top-down BMP states its height as a negative number, and Qt's reader
+  // hands that on; the rows are there all the same.
+  size = QSize(std::abs(size.width()), std::abs(size.height()));
   if (!size.isValid()) return false;
   const qint64 pixels = qint64(size.width()) * size.height();
   return pixels > kMaxPixels && pixels * 4 <= pelmaro::kMaxImageBytes;
