@@ -13,17 +13,11 @@
 
 #include "home_program.h"
 #include "qr_image.h"
+#include "touch_file.h"
 
 namespace {
 
 using home_test::Program;
-
-void touch(const QString& path) {
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("x");
-}
 
 QString pastedFolder(const QTemporaryDir& data) {
   return QDir(data.path()).filePath("pelmaro/pasted");

@@ -9,16 +9,9 @@
 #endif
 
 #include "logic/operations/image_folders.h"
+#include "touch_file.h"
 
 namespace {
-
-// The listing goes by name, never by content, so any bytes do.
-void touch(const QString& path) {
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("x");
-}
 
 QStringList relative(const QTemporaryDir& root, const QStringList& paths) {
   QStringList out;

@@ -7,15 +7,9 @@
 #include <QTemporaryDir>
 
 #include "logic/operations/pasted_images.h"
+#include "touch_file.h"
 
 namespace {
-
-void touch(const QString& path) {
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("x");
-}
 
 TEST(PastedImages, FolderIsInsideTheSettingsFolder) {
   EXPECT_EQ(pelmaro::pastedFolder("/data/pelmaro"), "/data/pelmaro/pasted");
