@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   window.show();
   auto* home =
       engine.singletonInstance<pelmaro::HomeScreen*>(qmlTypeId("Pelmaro", 1, 0, "HomeScreen"));
-  home->addDropped({QUrl::fromLocalFile(image)});
+  home->intake()->addDropped({QUrl::fromLocalFile(image)});
   home->scan();
   while (home->busy() || !home->hasResults()) spin(10);
 

@@ -24,18 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://ambrel.app)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps finds the libraries the two executables link (Qt, zxing-cpp, the
-# C++ runtime). It cannot see what Qt loads by name at run time: the QML modules
-# the interface imports (QtQuick.Dialogs only when the file dialog first opens,
-# and its Qt Quick implementation needs Qt.labs.folderlistmodel), the image
-# format plug-ins for WebP, TIFF, TGA, ICNS and WBMP, and the toolkit's own
-# translations. Those are listed here. The Material Icons font is compiled into
-# the program, so it needs no font package.
+# C++ runtime). What Qt loads by name at run time comes from the one list that
+# scripts/install-deps.sh installs too. The Material Icons font is compiled
+# into the program, so it needs no font package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, \
-qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
-qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, \
-qml6-module-qt-labs-folderlistmodel, qt6-image-formats-plugins, qt6-translations-l10n")
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/runtime-packages.txt runtime_packages REGEX "^[a-z0-9]")
+list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Native Wayland windows, and glyphs for the Chinese, Japanese and Korean
 # interface languages; the program runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk")

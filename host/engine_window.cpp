@@ -1,8 +1,8 @@
 #include "engine_window.h"
 
 #include "app/native_services.h"
+#include "services/file_dialogs.h"
 #include "services/qt_screen_service.h"
-#include "services/quick_file_open_dialog.h"
 #include "services/quick_window_manager.h"
 #include "services/screen_capture.h"
 #include "title_bar_theme.h"
@@ -27,7 +27,9 @@ void EngineWindow::create(const QString& title, QPoint origin, QSize size) {
 }
 
 void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
-  ambrel::registerNativeService(engine, new QuickFileOpenDialog(&engine, &window),
+  // The three file dialogs share one way to the desktop's dialogs.
+  auto* dialogs = new DialogRoute(&window, DialogRoute::platformDefault(), {}, &engine);
+  ambrel::registerNativeService(engine, new DesktopFileOpenDialog(dialogs),
                                 ambrel::FileOpenDialogService::kName);
   auto* screen = new QtScreenService();
   ambrel::registerNativeService(engine, screen, ambrel::ScreenService::kName);
@@ -35,9 +37,9 @@ void registerNativePlugins(QQmlEngine& engine, QQuickWindow& window) {
                                 ambrel::WindowManagerService::kName);
   // The save and folder dialogs and screen capture are this program's own
   // additions, after the three above.
-  ambrel::registerNativeService(engine, new QuickFileSaveDialog(&engine, &window),
+  ambrel::registerNativeService(engine, new DesktopFileSaveDialog(dialogs),
                                 ambrel::FileSaveDialogService::kName);
-  ambrel::registerNativeService(engine, new QuickFolderDialog(&engine, &window),
+  ambrel::registerNativeService(engine, new DesktopFolderDialog(dialogs),
                                 ambrel::FolderDialogService::kName);
   ambrel::registerNativeService(engine, new QtScreenCapture(&engine, &window),
                                 ambrel::ScreenCaptureService::kName);

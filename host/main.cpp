@@ -1,4 +1,6 @@
-#include <QGuiApplication>
+// A QApplication, not only a QGuiApplication: Qt's file dialog, where the
+// desktop offers none of its own, is made of widgets.
+#include <QApplication>
 
 #include "host_start.h"
 #include "main/pelmaro_main.h"
@@ -37,12 +39,12 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   // Qt takes its own arguments from the system's command line on Windows.
   int argc = 0;
-  QGuiApplication app(argc, nullptr);
+  QApplication app(argc, nullptr);
   return pelmaro_host::runHost(startApp, arguments);
 }
 #else
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   // Lets the desktop match the window to the installed .desktop file and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("com.ambrel.pelmaro"));
   const QStringList arguments = QGuiApplication::arguments().mid(1);

@@ -5,18 +5,19 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools libqt6svg6 qt6-pdf-dev
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-  qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtquick-window
-  qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtqml
-  qml6-module-qt-labs-platform qml6-module-qttest qml6-module-qtcore
-  qt6-image-formats-plugins qt6-translations-l10n qt6-qpa-plugins
+  qml6-module-qt-labs-platform qml6-module-qttest qml6-module-qtcore qt6-qpa-plugins
   libzxing-dev nlohmann-json3-dev libgl-dev
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev)
+# What the program loads at run time: the same list the Debian package
+# depends on.
+mapfile -t runtime < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$(dirname "$0")/runtime-packages.txt")
+build+=("${runtime[@]}")
 # The accessibility test: AT-SPI on its own session bus, pyatspi to drive it,
 # xclip to read what a copy put on the clipboard, qpdf to lock a test PDF with
-# a password.
-tools=(qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace
+# a password. The user's-path tests: a real window manager and real input
+# events.
+tools=(openbox xdotool qrencode imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace
   dbus-daemon at-spi2-core python3-pyatspi xclip qpdf)
 # install-deps.sh [--with-tools] [PACKAGE...]: the build packages, the test
 # tools when asked, and whatever other packages a script names.

@@ -11,7 +11,6 @@
 #include "engine_window.h"
 #include "frame_test_support.h"
 #include "host_start.h"
-#include "services/quick_file_open_dialog.h"
 #include "services/quick_window_manager.h"
 
 namespace {
@@ -108,49 +107,6 @@ TEST(HostTest, CentresInTheAvailableArea) {
             QPoint(150, 70));
   EXPECT_EQ(pelmaro_host::centredOrigin(QRectF(1920, 40, 1920, 1040), QSizeF(1100, 760)),
             QPoint(2330, 180));
-}
-
-TEST(HostTest, FileDialogFiltersNameTheGroupAndItsExtensions) {
-  EXPECT_EQ(
-      pelmaro_host::nameFilters({{QStringLiteral("Images"), {"png", "jpg", "jpeg", "bmp", "gif"}}}),
-      QStringList{QStringLiteral(
-          "Images (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP *.gif *.GIF)")});
-}
-
-// The folder dialog is made from QML text at run time, so only running it
-// shows that the text still builds one: it waits for the user, not failed.
-TEST(HostTest, FolderDialogOpensAndWaitsForTheUser) {
-  QQmlEngine engine;
-  QQuickWindow window;
-  pelmaro_host::QuickFolderDialog dialog(&engine, &window);
-  const QFuture<QStringList> chosen = dialog.chooseFolder();
-  EXPECT_FALSE(chosen.isFinished());
-  QObject* shown = dialog.findChild<QObject*>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->property("visible").toBool());
-  QMetaObject::invokeMethod(shown, "reject");
-  ASSERT_TRUE(chosen.isFinished());
-  EXPECT_TRUE(chosen.result().isEmpty());
-}
-
-// The save dialog adds the extension of the type the user picks, so its own
-// overwrite question is about the file that will be written.
-TEST(HostTest, SaveDialogAddsTheExtensionOfThePickedType) {
-  QQmlEngine engine;
-  QQuickWindow window;
-  pelmaro_host::QuickFileSaveDialog dialog(&engine, &window);
-  const QFuture<QStringList> chosen =
-      dialog.saveFile({{"CSV files", {"csv"}}, {"JSON files", {"json"}}}, "/tmp/results.csv");
-  QObject* shown = dialog.findChild<QObject*>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->property("defaultSuffix").toString(), "csv");
-  auto* filter = shown->property("selectedNameFilter").value<QObject*>();
-  ASSERT_NE(filter, nullptr);
-  filter->setProperty("index", 1);
-  EXPECT_EQ(shown->property("defaultSuffix").toString(), "json");
-  QMetaObject::invokeMethod(shown, "reject");
-  ASSERT_TRUE(chosen.isFinished());
-  EXPECT_TRUE(chosen.result().isEmpty());
 }
 
 }  // namespace

@@ -258,7 +258,10 @@ TEST_F(HomeDetails, SeveralCodesInOneImageAreShownCopiedAndSaved) {
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFpath,code,kind,text,error,page\r\n"));
   EXPECT_EQ(csv.count("\r\n"), codes + 2);  // the header, every code, the failed file
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return program.find("snackBarText")->property("text").toString() == "Results saved"; },
+      [&] {
+        return program.find("snackBarText")->property("text").toString() ==
+               "Results saved to results.csv";
+      },
       5000));
 }
 

@@ -47,13 +47,14 @@ class ScriptedDialog : public ambrel::FileOpenDialogService {
 // Answers the save dialog with a prepared path (none: cancelled).
 class ScriptedSaveDialog : public ambrel::FileSaveDialogService {
  public:
-  QFuture<QStringList> saveFile(const QList<ambrel::FileTypeGroup>& groups,
-                                const QString& suggestedName) override {
+  QFuture<ambrel::SaveChoice> saveFile(const QList<ambrel::FileTypeGroup>& groups,
+                                       const QString& suggestedPath) override {
     lastGroups = groups;
-    lastSuggestion = suggestedName;
-    return QtFuture::makeReadyFuture(answer.isEmpty() ? QStringList() : QStringList{answer});
+    lastSuggestion = suggestedPath;
+    return QtFuture::makeReadyFuture(ambrel::SaveChoice{answer, group});
   }
   QString answer;
+  int group = -1;  // the type the user chose; -1: the dialog does not say
   QList<ambrel::FileTypeGroup> lastGroups;
   QString lastSuggestion;
 };

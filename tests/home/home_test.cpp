@@ -144,7 +144,7 @@ TEST(HomeScreen, AddsTheImagesOfAFolder) {
     return out;
   };
   const auto waitForListing = [&p] {
-    ASSERT_TRUE(QTest::qWaitFor([&p] { return !p.home().listing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return !p.home().intake()->listing(); }, 20000));
     Program::settle();
   };
 
@@ -163,9 +163,9 @@ TEST(HomeScreen, AddsTheImagesOfAFolder) {
 
   // Dropped: a file and a folder, in the order dropped; known files stay once.
   p.click("clearButton");
-  p.home().addDropped({QUrl::fromLocalFile(tree.filePath("note.txt")),
-                       QUrl::fromLocalFile(tree.filePath("sub")),
-                       QUrl::fromLocalFile(tree.filePath("sub/1.png"))});
+  p.home().intake()->addDropped({QUrl::fromLocalFile(tree.filePath("note.txt")),
+                                 QUrl::fromLocalFile(tree.filePath("sub")),
+                                 QUrl::fromLocalFile(tree.filePath("sub/1.png"))});
   waitForListing();
   EXPECT_EQ(paths(), (QStringList{"note.txt", "sub/1.png"}));
 }

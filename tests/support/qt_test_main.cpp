@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
+#ifdef PELMARO_TEST_WITH_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 // Tests drive Qt objects (event loops, images, QML), so they run inside one
-// application object, as the program does.
+// application object, as the program does; tests of Qt's widget dialogs need
+// the widgets' application object, as the program has.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QGuiApplication app(argc, argv);
+  TestApplication app(argc, argv);
   testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

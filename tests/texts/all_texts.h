@@ -42,6 +42,27 @@ inline std::vector<NamedText> scannerCountTexts(const pelmaro::AppStrings& s) {
   return texts;
 }
 
+// A text built around an argument, with the argument it was given.
+struct ArgumentText {
+  std::string member;
+  QString text;
+  QString argument;
+};
+
+// A file name and a reason as the system might give them. The file name holds
+// a placeholder of its own, which has to come out as it went in; neither has
+// punctuation, so checks of the texts around them see only what the
+// translators wrote.
+inline std::vector<ArgumentText> scannerArgumentTexts(const pelmaro::AppStrings& s) {
+  const QString fileName = QStringLiteral("scan %1 results");
+  const QString reason = QStringLiteral("Permission denied");
+  return {
+      {"resultsSavedTo", s.resultsSavedTo(fileName), fileName},
+      {"resultsNotSavedBecause", s.resultsNotSavedBecause(reason), reason},
+      {"replaceQuestion", s.replaceQuestion(fileName), fileName},
+  };
+}
+
 // The shell's texts apart from the feedback label, which carries a host name.
 inline std::vector<NamedText> shellFixedTexts(const ambrel::AmbrelShellStrings& s) {
   std::vector<NamedText> texts;

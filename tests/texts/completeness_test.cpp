@@ -27,6 +27,12 @@ TEST(Completeness, EveryScannerTextIsPresentInEveryLanguage) {
       EXPECT_TRUE(strings.filesLine(n).contains(QString::number(n)));
       EXPECT_TRUE(strings.scanButton(n).contains(QString::number(n)));
     }
+    for (const auto& [member, text, argument] : texts_test::scannerArgumentTexts(strings)) {
+      SCOPED_TRACE(codeOf(locale) + " " + member);
+      EXPECT_EQ(text.count(argument), 1);
+      EXPECT_FALSE(QString(text).remove(argument).trimmed().isEmpty());
+      EXPECT_FALSE(QString(text).remove(argument).contains(u'%'));
+    }
   }
 }
 

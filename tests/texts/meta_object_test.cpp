@@ -1,6 +1,7 @@
 // What QML reads of the text sets goes through Qt's meta-objects: every fixed
 // text of a language's set is a property with the same value as its member,
-// the count texts are invokable, and the shell's record exposes its fields.
+// the count and argument texts are invokable, and the shell's record exposes
+// its fields.
 #include <gtest/gtest.h>
 
 #include <QMetaProperty>
@@ -31,7 +32,7 @@ TEST(AppStringsMetaObject, EveryPropertyReadsItsLanguagesText) {
   }
 }
 
-TEST(AppStringsMetaObject, CountTextsAreInvokable) {
+TEST(AppStringsMetaObject, CountAndArgumentTextsAreInvokable) {
   auto& texts = const_cast<pelmaro::AppStrings&>(pelmaro::appStringsFor(AmbrelLocale::ru));
   QString text;
   ASSERT_TRUE(
@@ -40,6 +41,9 @@ TEST(AppStringsMetaObject, CountTextsAreInvokable) {
   ASSERT_TRUE(
       QMetaObject::invokeMethod(&texts, "scanButton", Q_RETURN_ARG(QString, text), Q_ARG(int, 5)));
   EXPECT_EQ(text, u"Распознать (5)"_s);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&texts, "replaceQuestion", Q_RETURN_ARG(QString, text),
+                                        Q_ARG(QString, u"codes.csv"_s)));
+  EXPECT_EQ(text, u"Файл codes.csv уже существует. Заменить его?"_s);
 }
 
 TEST(ShellStringsMetaObject, FieldsAreProperties) {

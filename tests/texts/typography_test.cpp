@@ -25,7 +25,7 @@ constexpr QChar kRightQuote(0x2019);
 
 struct LanguageTexts {
   AmbrelLocale locale;
-  std::vector<NamedText> scanner;  // fixed and count texts
+  std::vector<NamedText> scanner;  // fixed, count and argument texts
   std::vector<NamedText> shell;    // fixed texts and the feedback label
 };
 
@@ -35,6 +35,9 @@ std::vector<LanguageTexts> allTexts() {
     const pelmaro::AppStrings& strings = pelmaro::appStringsFor(locale);
     LanguageTexts language{locale, texts_test::scannerFixedTexts(strings), {}};
     for (NamedText& t : texts_test::scannerCountTexts(strings)) language.scanner.push_back(t);
+    for (const auto& t : texts_test::scannerArgumentTexts(strings)) {
+      language.scanner.push_back({t.member, t.text});
+    }
     const auto shell = ambrel::ambrelShellStringsFor(locale, u"example.com"_s);
     language.shell = texts_test::shellFixedTexts(shell);
     language.shell.push_back({"feedbackLabel", shell.feedbackLabel});

@@ -38,6 +38,13 @@ class FileOpenDialogService : public QObject {
   virtual QFuture<QStringList> openFiles(const QList<FileTypeGroup>& groups, bool multiple) = 0;
 };
 
+// What the save dialog settled on: the path, and which of the offered type
+// groups the user had chosen (-1 when the dialog does not say).
+struct SaveChoice {
+  QString path;  // empty: the user cancelled
+  int group = -1;
+};
+
 // The save dialog, registered after the three services above.
 class FileSaveDialogService : public QObject {
   Q_OBJECT
@@ -45,11 +52,11 @@ class FileSaveDialogService : public QObject {
   using QObject::QObject;
   static constexpr const char* kName = "file_saver";
 
-  // Completes with the one path the user chose (the first group's extension
-  // added when the name has none of the groups' extensions), or with an empty
-  // list when the user cancels. Fails when the dialog cannot be shown.
-  virtual QFuture<QStringList> saveFile(const QList<FileTypeGroup>& groups,
-                                        const QString& suggestedName) = 0;
+  // Opens in the folder of `suggestedPath` with its name filled in, and
+  // completes with what the user chose; an existing file is only chosen after
+  // the dialog asked about replacing it. Fails when the dialog cannot be shown.
+  virtual QFuture<SaveChoice> saveFile(const QList<FileTypeGroup>& groups,
+                                       const QString& suggestedPath) = 0;
 };
 
 // The folder dialog, registered after the save dialog.

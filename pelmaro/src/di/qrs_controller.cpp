@@ -153,9 +153,35 @@ void QrsController::clearFiles() {
   saveFiles();
 }
 
-QFuture<void> QrsController::scanAll() {
-  if (state_.files().isEmpty() || busy()) return QtFuture::makeReadyFuture();
-  const QStringList batch = state_.files();
+void QrsController::restoreFiles(const QStringList& files, const OutcomeMap& outcomes) {
+  if (busy()) return;
+  QStringList restored = files;
+  QSet<QString> seen;
+  for (const QString& f : files) seen.insert(identityOf(f));
+  for (const QString& f : state_.files()) {
+    if (!seen.contains(identityOf(f))) restored.append(f);
+  }
+  OutcomeMap merged = state_.outcomes();
+  for (const QString& f : files) {
+    const ScanOutcome* kept = outcomes.find(f);
+    if (kept != nullptr && merged.find(f) == nullptr) merged.put(*kept);
+  }
+  publish(state_.copyWith(std::move(restored), std::move(merged)));
+  saveFiles();
+}
+
+QFuture<void> QrsController::scanAll() { return scan(state_.files(), false); }
+
+QFuture<void> QrsController::scanFiles(const QStringList& paths) {
+  QStringList batch;
+  for (const QString& path : paths) {
+    if (state_.files().contains(path)) batch.append(path);
+  }
+  return scan(batch, true);
+}
+
+QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
+  if (batch.isEmpty() || busy()) return QtFuture::makeReadyFuture();
   const QrsPhase before = state_.phase();
   publish(state_.copyWith(std::nullopt, std::nullopt, QrsPhase::busy));
 
@@ -177,9 +203,9 @@ QFuture<void> QrsController::scanAll() {
   watcher->setFuture(scan);
 
   scan.then(this,
-            [this, done, watcher](const QList<ScanOutcome>& outcomes) {
+            [this, done, watcher, merge](const QList<ScanOutcome>& outcomes) {
               watcher->deleteLater();
-              OutcomeMap byPath;
+              OutcomeMap byPath = merge ? state_.outcomes() : OutcomeMap{};
               for (const ScanOutcome& o : outcomes) byPath.put(o);
               publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready));
               done->finish();

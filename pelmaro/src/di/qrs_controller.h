@@ -30,9 +30,16 @@ class QrsController : public QObject {
   void addFiles(const QStringList& paths);
   void removeFile(const QString& path);
   void clearFiles();
+  // Puts back a list as it was before a removal: `files` in their order, then
+  // whatever was added since; the outcomes `outcomes` held for them come back
+  // too, unless a newer outcome is there. Does nothing while a batch runs.
+  void restoreFiles(const QStringList& files, const OutcomeMap& outcomes);
   // Completes when the batch's outcomes are in the state, at once when there
   // is nothing to do; fails when the worker as a whole failed.
   QFuture<void> scanAll();
+  // Scans only those of `paths` that are listed and keeps every other
+  // outcome as it is: a new image is read without reading the list again.
+  QFuture<void> scanFiles(const QStringList& paths);
 
   // The stored list: a JSON array of strings; anything else gives no files.
   static QStringList decodeFiles(const std::optional<QString>& stored);
@@ -51,6 +58,8 @@ class QrsController : public QObject {
 
  private:
   void publish(QrsState next);
+  // Scans `batch`; its outcomes replace all others, or join them (`merge`).
+  QFuture<void> scan(const QStringList& batch, bool merge);
   void saveFiles();
 
   ambrel::ProviderContainer& container_;

@@ -51,6 +51,17 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString pasteFailed READ pasteFailed CONSTANT)
   Q_PROPERTY(QString captureFailed READ captureFailed CONSTANT)
   Q_PROPERTY(QString captureNotSaved READ captureNotSaved CONSTANT)
+  Q_PROPERTY(QString allSupportedFiles READ allSupportedFiles CONSTANT)
+  Q_PROPERTY(QString imageFiles READ imageFiles CONSTANT)
+  Q_PROPERTY(QString pdfFiles READ pdfFiles CONSTANT)
+  Q_PROPERTY(QString showInFolder READ showInFolder CONSTANT)
+  Q_PROPERTY(QString undo READ undo CONSTANT)
+  Q_PROPERTY(QString fileRemoved READ fileRemoved CONSTANT)
+  Q_PROPERTY(QString listCleared READ listCleared CONSTANT)
+  Q_PROPERTY(QString linkNotOpened READ linkNotOpened CONSTANT)
+  Q_PROPERTY(QString dialogUnavailable READ dialogUnavailable CONSTANT)
+  Q_PROPERTY(QString replace READ replace CONSTANT)
+  Q_PROPERTY(QString cancel READ cancel CONSTANT)
 
  public:
   ~AppStrings() override = default;
@@ -107,6 +118,29 @@ class AppStrings : public QObject {
   Q_INVOKABLE virtual QString codeCount(int codes) const = 0;
   // The page of a document a code is on, counted from 1.
   Q_INVOKABLE virtual QString pageNumber(int page) const = 0;
+  // The open dialog's file types; the first offers images and PDFs together,
+  // so both can be picked at once.
+  virtual QString allSupportedFiles() const = 0;
+  virtual QString imageFiles() const = 0;
+  virtual QString pdfFiles() const = 0;
+  // Snack bar after a save, with the saved file's name, and after a failed one,
+  // with the reason the system gave, as the system wrote it.
+  Q_INVOKABLE virtual QString resultsSavedTo(const QString& fileName) const = 0;
+  Q_INVOKABLE virtual QString resultsNotSavedBecause(const QString& reason) const = 0;
+  // Snack bar actions: open the folder that holds the saved file, and take back
+  // a removal or a cleared list.
+  virtual QString showInFolder() const = 0;
+  virtual QString undo() const = 0;
+  virtual QString fileRemoved() const = 0;
+  virtual QString listCleared() const = 0;
+  // There is no browser, or the desktop refused to open the link.
+  virtual QString linkNotOpened() const = 0;
+  virtual QString dialogUnavailable() const = 0;
+  // Asked before a save writes over a file that is already there, and the
+  // buttons that answer it.
+  Q_INVOKABLE virtual QString replaceQuestion(const QString& fileName) const = 0;
+  virtual QString replace() const = 0;
+  virtual QString cancel() const = 0;
 
  protected:
   AppStrings() = default;

@@ -58,6 +58,20 @@ class AppStringsCs final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Zachycený obrázek se nepodařilo uložit"); }
   QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }
   QString statusBroken() const override { return QStringLiteral("Poškozené PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Všechny podporované soubory"); }
+  QString imageFiles() const override { return QStringLiteral("Obrázky"); }
+  QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Výsledky uloženy do souboru %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Výsledky se nepodařilo uložit: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Zobrazit ve složce"); }
+  QString undo() const override { return QStringLiteral("Zpět"); }
+  QString fileRemoved() const override { return QStringLiteral("Obrázek odebrán ze seznamu"); }
+  QString listCleared() const override { return QStringLiteral("Seznam vymazán"); }
+  QString linkNotOpened() const override { return QStringLiteral("Odkaz se nepodařilo otevřít"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Dialogové okno pro výběr souborů se nepodařilo otevřít"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("Soubor %1 již existuje. Chcete jej nahradit?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Nahradit"); }
+  QString cancel() const override { return QStringLiteral("Zrušit"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Strana %1").arg(page);
   }

@@ -52,6 +52,20 @@ class AppStringsDe final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Das aufgenommene Bild konnte nicht gespeichert werden"); }
   QString statusLocked() const override { return QStringLiteral("Passwortgeschütztes PDF"); }
   QString statusBroken() const override { return QStringLiteral("Beschädigtes PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Alle unterstützten Dateien"); }
+  QString imageFiles() const override { return QStringLiteral("Bilder"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF-Dokumente"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Ergebnisse in %1 gespeichert").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Die Ergebnisse konnten nicht gespeichert werden: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("In Ordner anzeigen"); }
+  QString undo() const override { return QStringLiteral("Rückgängig"); }
+  QString fileRemoved() const override { return QStringLiteral("Bild aus der Liste entfernt"); }
+  QString listCleared() const override { return QStringLiteral("Liste geleert"); }
+  QString linkNotOpened() const override { return QStringLiteral("Der Link konnte nicht geöffnet werden"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Der Dateidialog konnte nicht geöffnet werden"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Ersetzen"); }
+  QString cancel() const override { return QStringLiteral("Abbrechen"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Seite %1").arg(page);
   }

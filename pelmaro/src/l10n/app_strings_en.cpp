@@ -52,6 +52,20 @@ class AppStringsEn final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("The captured image could not be saved"); }
   QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }
   QString statusBroken() const override { return QStringLiteral("Damaged PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("All supported files"); }
+  QString imageFiles() const override { return QStringLiteral("Images"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF documents"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Results saved to %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("The results could not be saved: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Show in folder"); }
+  QString undo() const override { return QStringLiteral("Undo"); }
+  QString fileRemoved() const override { return QStringLiteral("Image removed from the list"); }
+  QString listCleared() const override { return QStringLiteral("List cleared"); }
+  QString linkNotOpened() const override { return QStringLiteral("The link could not be opened"); }
+  QString dialogUnavailable() const override { return QStringLiteral("The file dialog could not be opened"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 already exists. Do you want to replace it?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Replace"); }
+  QString cancel() const override { return QStringLiteral("Cancel"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Page %1").arg(page);
   }

@@ -52,6 +52,20 @@ class AppStringsEs final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("No se pudo guardar la imagen capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido con contraseña"); }
   QString statusBroken() const override { return QStringLiteral("PDF dañado"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Todos los archivos compatibles"); }
+  QString imageFiles() const override { return QStringLiteral("Imágenes"); }
+  QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultados guardados en %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("No se pudieron guardar los resultados: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Mostrar en la carpeta"); }
+  QString undo() const override { return QStringLiteral("Deshacer"); }
+  QString fileRemoved() const override { return QStringLiteral("Imagen quitada de la lista"); }
+  QString listCleared() const override { return QStringLiteral("Lista vaciada"); }
+  QString linkNotOpened() const override { return QStringLiteral("No se pudo abrir el enlace"); }
+  QString dialogUnavailable() const override { return QStringLiteral("No se pudo abrir el cuadro de diálogo de archivos"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 ya existe. ¿Quieres reemplazarlo?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Reemplazar"); }
+  QString cancel() const override { return QStringLiteral("Cancelar"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Página %1").arg(page);
   }

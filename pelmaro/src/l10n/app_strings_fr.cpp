@@ -52,6 +52,20 @@ class AppStringsFr final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Impossible d’enregistrer l’image capturée"); }
   QString statusLocked() const override { return QStringLiteral("PDF protégé par un mot de passe"); }
   QString statusBroken() const override { return QStringLiteral("PDF endommagé"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Tous les fichiers pris en charge"); }
+  QString imageFiles() const override { return QStringLiteral("Images"); }
+  QString pdfFiles() const override { return QStringLiteral("Documents PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Résultats enregistrés dans %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Impossible d’enregistrer les résultats : %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Afficher dans le dossier"); }
+  QString undo() const override { return QStringLiteral("Annuler"); }
+  QString fileRemoved() const override { return QStringLiteral("Image retirée de la liste"); }
+  QString listCleared() const override { return QStringLiteral("Liste vidée"); }
+  QString linkNotOpened() const override { return QStringLiteral("Impossible d’ouvrir le lien"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Impossible d’ouvrir la boîte de dialogue de fichiers"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 existe déjà. Voulez-vous le remplacer ?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Remplacer"); }
+  QString cancel() const override { return QStringLiteral("Annuler"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Page %1").arg(page);
   }

@@ -50,6 +50,20 @@ class AppStringsId final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Gambar tangkapan layar tidak dapat disimpan"); }
   QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }
   QString statusBroken() const override { return QStringLiteral("PDF rusak"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Semua file yang didukung"); }
+  QString imageFiles() const override { return QStringLiteral("Gambar"); }
+  QString pdfFiles() const override { return QStringLiteral("Dokumen PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Hasil disimpan ke %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Hasil tidak dapat disimpan: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Tampilkan di folder"); }
+  QString undo() const override { return QStringLiteral("Urungkan"); }
+  QString fileRemoved() const override { return QStringLiteral("Gambar dihapus dari daftar"); }
+  QString listCleared() const override { return QStringLiteral("Daftar dikosongkan"); }
+  QString linkNotOpened() const override { return QStringLiteral("Tautan tidak dapat dibuka"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Dialog file tidak dapat dibuka"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 sudah ada. Apakah Anda ingin menggantinya?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Ganti"); }
+  QString cancel() const override { return QStringLiteral("Batal"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Halaman %1").arg(page);
   }

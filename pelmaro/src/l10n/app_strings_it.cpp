@@ -52,6 +52,20 @@ class AppStringsIt final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Impossibile salvare l’immagine catturata"); }
   QString statusLocked() const override { return QStringLiteral("PDF protetto da password"); }
   QString statusBroken() const override { return QStringLiteral("PDF danneggiato"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Tutti i file supportati"); }
+  QString imageFiles() const override { return QStringLiteral("Immagini"); }
+  QString pdfFiles() const override { return QStringLiteral("Documenti PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Risultati salvati in %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Impossibile salvare i risultati: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Mostra nella cartella"); }
+  QString undo() const override { return QStringLiteral("Annulla"); }
+  QString fileRemoved() const override { return QStringLiteral("Immagine rimossa dall’elenco"); }
+  QString listCleared() const override { return QStringLiteral("Elenco svuotato"); }
+  QString linkNotOpened() const override { return QStringLiteral("Impossibile aprire il link"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Impossibile aprire la finestra di dialogo dei file"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 esiste già. Vuoi sostituirlo?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Sostituisci"); }
+  QString cancel() const override { return QStringLiteral("Annulla"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Pagina %1").arg(page);
   }

@@ -50,6 +50,20 @@ class AppStringsJa final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("キャプチャした画像を保存できませんでした"); }
   QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }
   QString statusBroken() const override { return QStringLiteral("破損した PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("対応しているすべてのファイル"); }
+  QString imageFiles() const override { return QStringLiteral("画像"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF ドキュメント"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("結果を %1 に保存しました").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("結果を保存できませんでした：%1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("フォルダーを開く"); }
+  QString undo() const override { return QStringLiteral("元に戻す"); }
+  QString fileRemoved() const override { return QStringLiteral("画像をリストから削除しました"); }
+  QString listCleared() const override { return QStringLiteral("リストをクリアしました"); }
+  QString linkNotOpened() const override { return QStringLiteral("リンクを開けませんでした"); }
+  QString dialogUnavailable() const override { return QStringLiteral("ファイルダイアログを開けませんでした"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 は既に存在します。置き換えますか？").arg(fileName); }
+  QString replace() const override { return QStringLiteral("置き換える"); }
+  QString cancel() const override { return QStringLiteral("キャンセル"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("%1 ページ").arg(page);
   }

@@ -50,6 +50,20 @@ class AppStringsKo final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("캡처한 이미지를 저장할 수 없습니다"); }
   QString statusLocked() const override { return QStringLiteral("암호로 보호된 PDF"); }
   QString statusBroken() const override { return QStringLiteral("손상된 PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("지원되는 모든 파일"); }
+  QString imageFiles() const override { return QStringLiteral("이미지"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF 문서"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("결과를 %1에 저장했습니다").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("결과를 저장할 수 없습니다: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("폴더에서 보기"); }
+  QString undo() const override { return QStringLiteral("실행 취소"); }
+  QString fileRemoved() const override { return QStringLiteral("목록에서 이미지를 제거했습니다"); }
+  QString listCleared() const override { return QStringLiteral("목록을 비웠습니다"); }
+  QString linkNotOpened() const override { return QStringLiteral("링크를 열 수 없습니다"); }
+  QString dialogUnavailable() const override { return QStringLiteral("파일 대화 상자를 열 수 없습니다"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1이(가) 이미 있습니다. 바꾸시겠습니까?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("바꾸기"); }
+  QString cancel() const override { return QStringLiteral("취소"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("%1페이지").arg(page);
   }

@@ -52,6 +52,20 @@ class AppStringsNl final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("De vastgelegde afbeelding kon niet worden opgeslagen"); }
   QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }
   QString statusBroken() const override { return QStringLiteral("Beschadigde pdf"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Alle ondersteunde bestanden"); }
+  QString imageFiles() const override { return QStringLiteral("Afbeeldingen"); }
+  QString pdfFiles() const override { return QStringLiteral("Pdf-documenten"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultaten opgeslagen in %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("De resultaten konden niet worden opgeslagen: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Weergeven in map"); }
+  QString undo() const override { return QStringLiteral("Ongedaan maken"); }
+  QString fileRemoved() const override { return QStringLiteral("Afbeelding uit de lijst verwijderd"); }
+  QString listCleared() const override { return QStringLiteral("Lijst gewist"); }
+  QString linkNotOpened() const override { return QStringLiteral("De link kon niet worden geopend"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Het bestandsdialoogvenster kon niet worden geopend"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 bestaat al. Wil je het vervangen?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Vervangen"); }
+  QString cancel() const override { return QStringLiteral("Annuleren"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Pagina %1").arg(page);
   }

@@ -58,6 +58,20 @@ class AppStringsPl final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Nie udało się zapisać przechwyconego obrazu"); }
   QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }
   QString statusBroken() const override { return QStringLiteral("Uszkodzony PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Wszystkie obsługiwane pliki"); }
+  QString imageFiles() const override { return QStringLiteral("Obrazy"); }
+  QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Zapisano wyniki w pliku %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Nie udało się zapisać wyników: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Pokaż w folderze"); }
+  QString undo() const override { return QStringLiteral("Cofnij"); }
+  QString fileRemoved() const override { return QStringLiteral("Usunięto obraz z listy"); }
+  QString listCleared() const override { return QStringLiteral("Wyczyszczono listę"); }
+  QString linkNotOpened() const override { return QStringLiteral("Nie udało się otworzyć linku"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Nie udało się otworzyć okna wyboru plików"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("Plik %1 już istnieje. Czy chcesz go zastąpić?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Zastąp"); }
+  QString cancel() const override { return QStringLiteral("Anuluj"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Strona %1").arg(page);
   }

@@ -52,6 +52,20 @@ class AppStringsPt final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Não foi possível salvar a imagem capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }
   QString statusBroken() const override { return QStringLiteral("PDF danificado"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Todos os arquivos compatíveis"); }
+  QString imageFiles() const override { return QStringLiteral("Imagens"); }
+  QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultados salvos em %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Não foi possível salvar os resultados: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Mostrar na pasta"); }
+  QString undo() const override { return QStringLiteral("Desfazer"); }
+  QString fileRemoved() const override { return QStringLiteral("Imagem removida da lista"); }
+  QString listCleared() const override { return QStringLiteral("Lista limpa"); }
+  QString linkNotOpened() const override { return QStringLiteral("Não foi possível abrir o link"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Não foi possível abrir a caixa de diálogo de arquivos"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 já existe. Deseja substituí-lo?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Substituir"); }
+  QString cancel() const override { return QStringLiteral("Cancelar"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Página %1").arg(page);
   }

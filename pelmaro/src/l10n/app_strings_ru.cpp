@@ -58,6 +58,20 @@ class AppStringsRu final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Не удалось сохранить снимок экрана"); }
   QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }
   QString statusBroken() const override { return QStringLiteral("Повреждённый PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Все поддерживаемые файлы"); }
+  QString imageFiles() const override { return QStringLiteral("Изображения"); }
+  QString pdfFiles() const override { return QStringLiteral("Документы PDF"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Результаты сохранены в файл %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Не удалось сохранить результаты: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Показать в папке"); }
+  QString undo() const override { return QStringLiteral("Отменить"); }
+  QString fileRemoved() const override { return QStringLiteral("Изображение убрано из списка"); }
+  QString listCleared() const override { return QStringLiteral("Список очищен"); }
+  QString linkNotOpened() const override { return QStringLiteral("Не удалось открыть ссылку"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Не удалось открыть окно выбора файлов"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("Файл %1 уже существует. Заменить его?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Заменить"); }
+  QString cancel() const override { return QStringLiteral("Отмена"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Страница %1").arg(page);
   }

@@ -52,6 +52,20 @@ class AppStringsSv final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Den fångade bilden kunde inte sparas"); }
   QString statusLocked() const override { return QStringLiteral("Lösenordsskyddad PDF"); }
   QString statusBroken() const override { return QStringLiteral("Skadad PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Alla filer som stöds"); }
+  QString imageFiles() const override { return QStringLiteral("Bilder"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF-dokument"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultaten har sparats i %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Resultaten kunde inte sparas: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Visa i mapp"); }
+  QString undo() const override { return QStringLiteral("Ångra"); }
+  QString fileRemoved() const override { return QStringLiteral("Bilden togs bort från listan"); }
+  QString listCleared() const override { return QStringLiteral("Listan har rensats"); }
+  QString linkNotOpened() const override { return QStringLiteral("Länken kunde inte öppnas"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Fildialogen kunde inte öppnas"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 finns redan. Vill du ersätta den?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Ersätt"); }
+  QString cancel() const override { return QStringLiteral("Avbryt"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Sida %1").arg(page);
   }

@@ -50,6 +50,20 @@ class AppStringsTr final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Yakalanan görsel kaydedilemedi"); }
   QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }
   QString statusBroken() const override { return QStringLiteral("Bozuk PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("Desteklenen tüm dosyalar"); }
+  QString imageFiles() const override { return QStringLiteral("Görseller"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF belgeleri"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Sonuçlar %1 dosyasına kaydedildi").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("Sonuçlar kaydedilemedi: %1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("Klasörde göster"); }
+  QString undo() const override { return QStringLiteral("Geri al"); }
+  QString fileRemoved() const override { return QStringLiteral("Görsel listeden kaldırıldı"); }
+  QString listCleared() const override { return QStringLiteral("Liste temizlendi"); }
+  QString linkNotOpened() const override { return QStringLiteral("Bağlantı açılamadı"); }
+  QString dialogUnavailable() const override { return QStringLiteral("Dosya iletişim kutusu açılamadı"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 zaten var. Değiştirmek istiyor musunuz?").arg(fileName); }
+  QString replace() const override { return QStringLiteral("Değiştir"); }
+  QString cancel() const override { return QStringLiteral("İptal"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Sayfa %1").arg(page);
   }

@@ -50,6 +50,20 @@ class AppStringsZh final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("无法保存截取的图片"); }
   QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }
   QString statusBroken() const override { return QStringLiteral("已损坏的 PDF"); }
+  QString allSupportedFiles() const override { return QStringLiteral("所有支持的文件"); }
+  QString imageFiles() const override { return QStringLiteral("图片"); }
+  QString pdfFiles() const override { return QStringLiteral("PDF 文档"); }
+  QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("结果已保存到 %1").arg(fileName); }
+  QString resultsNotSavedBecause(const QString& reason) const override { return QStringLiteral("无法保存结果：%1").arg(reason); }
+  QString showInFolder() const override { return QStringLiteral("在文件夹中显示"); }
+  QString undo() const override { return QStringLiteral("撤销"); }
+  QString fileRemoved() const override { return QStringLiteral("已从列表中移除图片"); }
+  QString listCleared() const override { return QStringLiteral("列表已清空"); }
+  QString linkNotOpened() const override { return QStringLiteral("无法打开链接"); }
+  QString dialogUnavailable() const override { return QStringLiteral("无法打开文件对话框"); }
+  QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 已存在。要替换它吗？").arg(fileName); }
+  QString replace() const override { return QStringLiteral("替换"); }
+  QString cancel() const override { return QStringLiteral("取消"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("第 %1 页").arg(page);
   }

@@ -180,4 +180,19 @@ QString resultsLines(const QList<ScanOutcome>& outcomes) {
   return lines;
 }
 
+ExportTarget exportTarget(const QString& chosenPath, int group) {
+  const QString csv = QStringLiteral(".csv");
+  const QString json = QStringLiteral(".json");
+  const bool endsJson = chosenPath.endsWith(json, Qt::CaseInsensitive);
+  const bool endsCsv = chosenPath.endsWith(csv, Qt::CaseInsensitive);
+  const bool asJson = group == 1 || (group < 0 && endsJson);
+  ExportTarget target{chosenPath, asJson};
+  if (asJson && !endsJson) {
+    target.path = (endsCsv ? chosenPath.chopped(csv.size()) : chosenPath) + json;
+  } else if (!asJson && !endsCsv) {
+    target.path = (endsJson ? chosenPath.chopped(json.size()) : chosenPath) + csv;
+  }
+  return target;
+}
+
 }  // namespace pelmaro

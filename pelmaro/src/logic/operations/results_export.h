@@ -25,6 +25,19 @@ QByteArray resultsJson(const QList<ScanOutcome>& outcomes);
 // page is left empty for an image.
 QByteArray resultsCsv(const QList<ScanOutcome>& outcomes);
 
+// Where "Save results…" writes, and in which format.
+struct ExportTarget {
+  QString path;
+  bool json = false;
+};
+
+// From what the save dialog settled on: the type the user chose (`group` 0
+// CSV, 1 JSON, -1 unknown, when the name's extension decides) sets the format,
+// and the name ends in that format's extension, put in place of the other
+// format's or added. Desktop dialogs differ in whether they change the name
+// when the type changes; the file written is the same with all of them.
+ExportTarget exportTarget(const QString& chosenPath, int group);
+
 // A text on one line: backslash, tab, line feed and carriage return written as
 // \\, \t, \n and \r, as the command-line tool and "Copy all" write them.
 QString escapedText(const QString& text);

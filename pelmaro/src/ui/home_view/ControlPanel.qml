@@ -35,7 +35,7 @@ Item {
                         tooltip: HomeScreen.texts.addFiles
                         shortcut: AmbrelStyle.standardShortcutText("Open")
                         enabled: !HomeScreen.busy
-                        onClicked: HomeScreen.addFilesFromDialog()
+                        onClicked: HomeScreen.intake.addFilesFromDialog()
                     }
                     AmbrelIconButton {
                         id: addFolderButton
@@ -45,8 +45,8 @@ Item {
                         iconSize: 18
                         tooltip: HomeScreen.texts.addFolder
                         // One listing at a time keeps the order of what is added.
-                        enabled: !HomeScreen.busy && !HomeScreen.listing
-                        onClicked: HomeScreen.addFolderFromDialog()
+                        enabled: !HomeScreen.busy && !HomeScreen.intake.listing
+                        onClicked: HomeScreen.intake.addFolderFromDialog()
                     }
                     AmbrelIconButton {
                         id: pasteButton
@@ -58,7 +58,7 @@ Item {
                         shortcut: AmbrelStyle.standardShortcutText("Paste")
                         // A pasted image is still taken during a scan; it
                         // waits in the list for the next one.
-                        onClicked: HomeScreen.paste()
+                        onClicked: HomeScreen.intake.paste()
                     }
                     Item {
                         implicitWidth: captureButton.implicitWidth
@@ -72,12 +72,12 @@ Item {
                             iconSize: 18
                             // Where the desktop keeps the screen to itself the
                             // tooltip says so instead.
-                            tooltip: HomeScreen.captureAvailable ? HomeScreen.texts.capture
+                            tooltip: HomeScreen.intake.captureAvailable ? HomeScreen.texts.capture
                                                                  : HomeScreen.texts.captureUnavailable
-                            shortcut: HomeScreen.captureAvailable
+                            shortcut: HomeScreen.intake.captureAvailable
                                       ? AmbrelStyle.shortcutText("Ctrl+Shift+C") : ""
-                            enabled: HomeScreen.captureAvailable
-                            onClicked: HomeScreen.capture()
+                            enabled: HomeScreen.intake.captureAvailable
+                            onClicked: HomeScreen.intake.capture()
                         }
                         // A disabled button gets no hover of its own; the
                         // reason it is off is shown from around it.
@@ -115,7 +115,7 @@ Item {
         RowLayout {
             objectName: "listingRow"
             Layout.fillWidth: true
-            visible: HomeScreen.listing
+            visible: HomeScreen.intake.listing
             spacing: 8
             ProgressBar {
                 objectName: "listingProgress"
@@ -130,7 +130,7 @@ Item {
                 iconName: "stop"
                 iconSize: 18
                 tooltip: HomeScreen.texts.stopListing
-                onClicked: HomeScreen.stopListing()
+                onClicked: HomeScreen.intake.stopListing()
             }
         }
 
@@ -289,7 +289,7 @@ Item {
             objectName: "scanButton"
             Layout.fillWidth: true
             iconName: "qr_code_scanner"
-            enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy && !HomeScreen.listing
+            enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy && !HomeScreen.intake.listing
             text: HomeScreen.texts.scanButton(HomeScreen.fileCount)
             readonly property string shortcut: AmbrelStyle.shortcutText("Ctrl+Enter")
             Accessible.name: text

@@ -50,11 +50,11 @@ AmbrelShell {
             // list.
             DropArea {
                 anchors.fill: parent
-                enabled: !HomeScreen.busy && !HomeScreen.listing
+                enabled: !HomeScreen.busy && !HomeScreen.intake.listing
                 keys: ["text/uri-list"]
                 onDropped: drop => {
                     if (drop.hasUrls) {
-                        HomeScreen.addDropped(drop.urls)
+                        HomeScreen.intake.addDropped(drop.urls)
                         drop.accept(Qt.CopyAction)
                     }
                 }
@@ -66,44 +66,76 @@ AmbrelShell {
                 sequence: StandardKey.Open
                 // qmllint enable unqualified
                 enabled: !HomeScreen.busy
-                onActivated: HomeScreen.addFilesFromDialog()
+                onActivated: HomeScreen.intake.addFilesFromDialog()
             }
             Shortcut {
                 // qmllint disable unqualified
                 sequences: [StandardKey.Paste]
                 // qmllint enable unqualified
-                onActivated: HomeScreen.paste()
+                onActivated: HomeScreen.intake.paste()
             }
             Shortcut {
                 // Not a standard key anywhere, and free on Windows and Linux.
                 sequence: "Ctrl+Shift+C"
                 // Keys held down must not start one capture after another.
                 autoRepeat: false
-                enabled: HomeScreen.captureAvailable
-                onActivated: HomeScreen.capture()
+                enabled: HomeScreen.intake.captureAvailable
+                onActivated: HomeScreen.intake.capture()
             }
             Shortcut {
                 // qmllint disable unqualified
                 sequence: StandardKey.Save
                 // qmllint enable unqualified
                 enabled: !HomeScreen.busy && HomeScreen.hasResults
-                onActivated: HomeScreen.saveResults()
+                onActivated: HomeScreen.results.saveResults()
             }
             Shortcut {
                 sequences: ["Ctrl+Return", "Ctrl+Enter"]
-                enabled: !HomeScreen.busy && !HomeScreen.listing && HomeScreen.fileCount > 0
+                enabled: !HomeScreen.busy && !HomeScreen.intake.listing && HomeScreen.fileCount > 0
                 onActivated: HomeScreen.scan()
+            }
+
+            Shortcut {
+                // qmllint disable unqualified
+                sequences: [StandardKey.Undo]
+                // qmllint enable unqualified
+                enabled: HomeScreen.undo.available && !HomeScreen.busy
+                onActivated: {
+                    if (HomeScreen.undo.undo()) snackBar.close()
+                }
             }
 
             Connections {
                 target: HomeScreen
                 function onScanFailed() { snackBar.show(HomeScreen.texts.statusFailed) }
                 function onFilesNotSaved() { snackBar.show(HomeScreen.texts.listNotSaved) }
-                function onResultsSaved() { snackBar.show(HomeScreen.texts.resultsSaved) }
-                function onResultsNotSaved() { snackBar.show(HomeScreen.texts.resultsNotSaved) }
+                function onFilesRemoved(message: string) {
+                    snackBar.showWithAction(message, HomeScreen.texts.undo,
+                                            () => HomeScreen.undo.undo(), 10000)
+                }
+            }
+            Connections {
+                target: HomeScreen.intake
+                function onFilesAdded(first: int) { results.showAdded(first) }
+                function onDialogFailed() { snackBar.show(HomeScreen.texts.dialogUnavailable) }
                 function onPasteFailed() { snackBar.show(HomeScreen.texts.pasteFailed) }
                 function onCaptureFailed() { snackBar.show(HomeScreen.texts.captureFailed) }
                 function onCaptureNotSaved() { snackBar.show(HomeScreen.texts.captureNotSaved) }
+            }
+            Connections {
+                target: HomeScreen.results
+                function onSaved(path: string, fileName: string) {
+                    snackBar.showWithAction(HomeScreen.texts.resultsSavedTo(fileName),
+                                            HomeScreen.texts.showInFolder,
+                                            () => HomeScreen.results.showInFolder(path), 8000)
+                }
+                function onNotSaved(reason: string) { snackBar.show(reason) }
+                function onReplaceAsked(fileName: string) { replaceQuestion.ask(fileName) }
+            }
+
+            ReplaceQuestion {
+                id: replaceQuestion
+                onAnswered: replace => HomeScreen.results.answerReplace(replace)
             }
 
             SnackBar {

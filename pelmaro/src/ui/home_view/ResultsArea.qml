@@ -15,6 +15,13 @@ Item {
     readonly property AppStrings texts: HomeScreen.texts
     readonly property ambrelThemeData scheme: AmbrelStyle.colors
 
+    // New rows are brought into view and the first of them made current, so
+    // the user sees what was added and, for a pasted image, what it holds.
+    function showAdded(first) {
+        resultList.currentIndex = first
+        resultList.positionViewAtIndex(first, ListView.Contain)
+    }
+
     // Puts the keyboard focus on the current row, marked as such.
     function takeFocus() {
         resultList.forceActiveFocus(Qt.TabFocusReason)
@@ -61,7 +68,7 @@ Item {
                 iconSize: 18
                 tooltip: area.texts.copyAll
                 enabled: HomeScreen.hasResults && !HomeScreen.busy
-                onClicked: if (HomeScreen.copyAll()) area.copied()
+                onClicked: if (HomeScreen.results.copyAll()) area.copied()
             }
             AmbrelIconButton {
                 objectName: "saveResultsButton"
@@ -71,7 +78,7 @@ Item {
                 tooltip: area.texts.saveResults
                 shortcut: AmbrelStyle.standardShortcutText("Save")
                 enabled: HomeScreen.hasResults && !HomeScreen.busy
-                onClicked: HomeScreen.saveResults()
+                onClicked: HomeScreen.results.saveResults()
             }
         }
         ProgressBar {

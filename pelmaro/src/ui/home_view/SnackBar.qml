@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Ambrel.Style
 
 // A short message at the bottom of the window that closes by itself. Screen
@@ -14,10 +16,22 @@ Item {
     id: bar
 
     property alias text: message.text
+    property string actionText: ""
+    // What the action button does; called once, then the bar closes.
+    property var action: null
     // Whether the bar is up; `visible` stays true while it fades out.
     readonly property bool opened: state === "open"
 
     function show(text) {
+        showWithAction(text, "", null, 4000)
+    }
+
+    // A message with one action beside it (Undo, Show in folder) that stays
+    // for `duration` ms, as long as the action can be taken.
+    function showWithAction(text, actionText, action, duration) {
+        bar.actionText = actionText
+        bar.action = action
+        timer.interval = duration
         message.text = text
         // Assistive technology announces an alert when it starts showing, so
         // the message is shown anew, after the bar is up, each time.
@@ -29,13 +43,14 @@ Item {
 
     function close() {
         state = ""
+        action = null
     }
 
     z: 1
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? parent.height - height - 18 : 0
     width: parent ? Math.min(560, parent.width - 32) : 0
-    height: message.implicitHeight + 28
+    height: Math.max(message.implicitHeight, actionButton.visible ? actionButton.implicitHeight : 0) + 28
     visible: opened || opacity > 0
     opacity: 0
 
@@ -57,7 +72,10 @@ Item {
         id: message
         objectName: "snackBarText"
         visible: false
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: actionButton.visible ? actionButton.left : parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: 14
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
@@ -68,6 +86,28 @@ Item {
         Accessible.name: text
         // Not there for assistive technology once the bar has gone.
         Accessible.ignored: !bar.opened
+    }
+
+    Button {
+        id: actionButton
+        objectName: "snackBarAction"
+        visible: bar.actionText.length > 0
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        flat: true
+        text: bar.actionText
+        font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
+        font.weight: 700
+        Material.foreground: AmbrelStyle.colors.inverseOnSurface
+        Accessible.name: text
+        Accessible.ignored: !bar.opened || !visible
+        Accessible.onPressAction: clicked()
+        onClicked: {
+            const act = bar.action
+            bar.close()
+            if (act) act()
+        }
     }
 
     Timer {

@@ -1,0 +1,265 @@
+#include "ui/home_view/file_intake.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+#include <functional>
+
+#include "app/native_services.h"
+#include "di/qrs_controller.h"
+#include "logic/operations/image_folders.h"
+#include "logic/operations/pasted_images.h"
+#include "platform/native_path.h"
+
+namespace pelmaro {
+
+FileIntake::FileIntake(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
+                       ambrel::FileOpenDialogService* dialog,
+                       ambrel::FolderDialogService* folderDialog,
+                       ambrel::ScreenCaptureService* capture, QObject* parent)
+    : QObject(parent),
+      controller_(controller),
+      texts_(texts),
+      dialog_(dialog),
+      folderDialog_(folderDialog),
+      capture_(capture) {
+  if (capture_) {
+    connect(capture_, &ambrel::ScreenCaptureService::availableChanged, this,
+            &FileIntake::captureAvailableChanged);
+  }
+}
+
+// The worker reads nothing of this object, but the engine's end should not
+// leave a thread walking a large tree behind it.
+FileIntake::~FileIntake() {
+  if (!listing_) return;
+  stopRequested_->store(true);
+  listed_.waitForFinished();
+}
+
+bool FileIntake::captureAvailable() const { return capture_ && capture_->available(); }
+
+void FileIntake::add(const QStringList& paths) {
+  const int before = controller_.fileCount();
+  controller_.addFiles(paths);
+  if (controller_.fileCount() > before) Q_EMIT filesAdded(before);
+}
+
+void FileIntake::addFilesFromDialog() {
+  if (!dialog_) {
+    Q_EMIT dialogFailed();
+    return;
+  }
+  const AppStrings& texts = *texts_.value();
+  const QStringList images{"png", "jpg", "jpeg", "bmp", "gif"};
+  const QList<ambrel::FileTypeGroup> groups{
+      {texts.allSupportedFiles(), images + QStringList{QStringLiteral("pdf")}},
+      {texts.imageFiles(), images},
+      {texts.pdfFiles(), {QStringLiteral("pdf")}}};
+  dialog_->openFiles(groups, true)
+      .then(this,
+            [this](const QStringList& picked) {
+              if (!picked.isEmpty()) add(picked);
+            })
+      .onFailed(this, [this](const std::exception& e) {
+        qWarning("The file-open dialog failed: %s", e.what());
+        Q_EMIT dialogFailed();
+      });
+}
+
+void FileIntake::addFolderFromDialog() {
+  if (!folderDialog_) {
+    Q_EMIT dialogFailed();
+    return;
+  }
+  folderDialog_->chooseFolder()
+      .then(this,
+            [this](const QStringList& picked) {
+              if (!picked.isEmpty()) addListed(picked);
+            })
+      .onFailed(this, [this](const std::exception& e) {
+        qWarning("The folder dialog failed: %s", e.what());
+        Q_EMIT dialogFailed();
+      });
+}
+
+void FileIntake::addDropped(const QList<QUrl>& urls) {
+  if (controller_.busy()) return;
+  QStringList paths;
+  bool anyFolder = false;
+  for (const QUrl& url : urls) {
+    const QString path = ambrel::pathFromLocalUrl(url);
+    if (path.isEmpty()) continue;
+    if (ambrel::isExistingFile(path)) {
+      paths.append(path);
+    } else if (QFileInfo(path).isDir()) {
+      paths.append(path);
+      anyFolder = true;
+    }
+  }
+  if (paths.isEmpty()) return;
+  if (anyFolder) {
+    addListed(paths);
+  } else {
+    add(paths);
+  }
+}
+
+void FileIntake::addListed(const QStringList& paths) {
+  if (listing_) return;
+  listing_ = true;
+  stopRequested_ = std::make_shared<std::atomic_bool>(false);
+  Q_EMIT listingChanged();
+  listed_ = QtConcurrent::run([paths, stop = stopRequested_]() {
+    const auto stopped = [&stop] { return stop->load(); };
+    QStringList found;
+    for (const QString& path : paths) {
+      if (stopped()) break;
+      if (QFileInfo(path).isDir()) {
+        found += imageFilesIn(path, stopped);
+      } else {
+        found.append(path);
+      }
+    }
+    return found;
+  });
+  listed_
+      .then(this,
+            [this](const QStringList& found) {
+              listing_ = false;
+              // No scan can have started meanwhile (the screen refuses one
+              // while a listing runs), so the list can take the files.
+              if (!found.isEmpty()) add(found);
+              Q_EMIT listingChanged();
+            })
+      .onFailed(this, [this] {
+        // The listing itself failed (out of memory on a huge tree): the
+        // controls come back and the list stays as it was.
+        listing_ = false;
+        Q_EMIT listingChanged();
+      });
+}
+
+void FileIntake::stopListing() {
+  if (listing_) stopRequested_->store(true);
+}
+
+namespace {
+
+// The local files the clipboard names: its addresses, or else its text when
+// every line is an absolute path or a file:// address. Anything else in the
+// text means it is not a list of files.
+QList<QUrl> clipboardFiles(const QMimeData& data) {
+  QList<QUrl> urls;
+  if (data.hasUrls()) {
+    for (const QUrl& url : data.urls()) {
+      if (url.isLocalFile()) urls.append(url);
+    }
+    if (!urls.isEmpty()) return urls;
+  }
+  if (!data.hasText()) return {};
+  const QStringList lines = data.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) continue;
+    if (line.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+      const QUrl url(line);
+      if (!url.isValid() || !url.isLocalFile()) return {};
+      urls.append(url);
+    } else if (QDir::isAbsolutePath(line)) {
+      urls.append(QUrl::fromLocalFile(line));
+    } else {
+      return {};
+    }
+  }
+  return urls;
+}
+
+// Runs on a worker: encoding a screenshot as PNG takes long enough to stall
+// the interface. "" when it could not be written.
+QString writePasted(const QImage& image, const QString& folder, const QDateTime& when) {
+  const QString path = reservePastedPath(folder, when);
+  if (path.isEmpty()) return {};
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+  if (written) return path;
+  file.cancelWriting();
+  deletePasted(path, folder);
+  return {};
+}
+
+}  // namespace
+
+void FileIntake::paste() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  if (!data) return;
+  const QList<QUrl> urls = clipboardFiles(*data);
+  if (!urls.isEmpty()) {
+    addDropped(urls);
+    return;
+  }
+  if (!data->hasImage()) return;
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  if (image.isNull()) return;
+  keepImage(image, &FileIntake::pasteFailed);
+}
+
+void FileIntake::capture() {
+  // One capture at a time: a desktop's own screenshot tool may take its time.
+  if (!captureAvailable() || capturing_) return;
+  capturing_ = true;
+  capture_->captureRegion()
+      .then(this,
+            [this](const QImage& region) {
+              capturing_ = false;
+              if (!region.isNull()) keepImage(region, &FileIntake::captureNotSaved);
+            })
+      .onFailed(this, [this] {
+        capturing_ = false;
+        Q_EMIT captureFailed();
+      });
+}
+
+void FileIntake::keepImage(const QImage& image, void (FileIntake::*failed)()) {
+  if (pastedFolder_.isEmpty()) {
+    Q_EMIT std::invoke(failed, this);
+    return;
+  }
+  QtConcurrent::run(writePasted, image, pastedFolder_, QDateTime::currentDateTime())
+      .then(this,
+            [this, failed](const QString& path) {
+              if (path.isEmpty()) {
+                Q_EMIT std::invoke(failed, this);
+                return;
+              }
+              // A running batch or listing would take the new file in its
+              // middle; it is listed and waits for the next scan. Otherwise
+              // only the new image is read: the other outcomes stand.
+              const bool scanNow = !controller_.busy() && !listing_;
+              add({path});
+              if (scanNow) controller_.scanFiles({path});
+            })
+      .onFailed(this, [this, failed] { Q_EMIT std::invoke(failed, this); });
+}
+
+void FileIntake::setPastedFolder(const QString& folder) {
+  pastedFolder_ = folder;
+  // Copies the list lost while the program was not running (a run that
+  // ended before the list was stored, a list edited by hand, an undo that
+  // had not run out).
+  deleteUnlisted(folder, controller_.state().files());
+}
+
+void FileIntake::dropUnlistedCopies(const QStringList& held) {
+  if (pastedFolder_.isEmpty()) return;
+  deleteUnlisted(pastedFolder_, controller_.state().files() + held);
+}
+
+}  // namespace pelmaro
