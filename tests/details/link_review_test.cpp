@@ -33,6 +33,9 @@ TEST(LinkReview, CutsTheAddressAroundItsHostAndNamesEachDoubt) {
        false},
       {"mailto:someone@example.com?subject=Hi", "mailto:", "someone@example.com", "?subject=Hi",
        false, false, false, false},
+      // A space in a mail's subject or body is as it reads.
+      {"mailto:someone@example.com?subject=Order%20123&body=See%20you", "mailto:",
+       "someone@example.com", "?subject=Order 123&body=See you", false, false, false, false},
       {"tel:+41446681800", "tel:", "+41446681800", "", false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -51,13 +54,15 @@ TEST(LinkReview, CutsTheAddressAroundItsHostAndNamesEachDoubt) {
 }
 
 TEST(LinkReview, OpensOnlyWebMailAndPhoneLinks) {
-  for (const char* text : {"javascript:alert(1)", "file:///etc/passwd", "ftp://example.com/",
-                           "smb://host/share", "WIFI:S:x;;", "https://", "https://exa mple.com/",
-                           "https://example.com/\n/x", "mailto:", "just text", "",
-                           // Characters that change how the address reads, raw
-                           // or percent-encoded.
-                           "mailto:%E2%80%AEmoc.knab@evil.com", "mailto:a@b.c?body=%0Ax",
-                           "https://example.com/\xe2\x80\x8b"}) {
+  for (const char* text :
+       {"javascript:alert(1)", "file:///etc/passwd", "ftp://example.com/", "smb://host/share",
+        "WIFI:S:x;;", "https://", "https://exa mple.com/", "https://example.com/\n/x",
+        "mailto:", "just text", "",
+        // Characters that change how the address reads, raw
+        // or percent-encoded.
+        "mailto:%E2%80%AEmoc.knab@evil.com", "mailto:a@b.c?body=%0Ax",
+        // Only the plain space reads as itself.
+        "mailto:a@b.c?subject=%C2%A0x", "mailto:a%20b@c.d", "https://example.com/\xe2\x80\x8b"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(reviewLink(QString::fromUtf8(text)).openable);
   }

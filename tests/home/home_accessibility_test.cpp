@@ -220,12 +220,16 @@ TEST(HomeAccessibility, EveryControlHonoursThePressAction) {
       link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
   // Both copies were announced, the second while the first message still
-  // showed.
+  // showed, then the removal and the clear, each with its undo.
   QAccessibleInterface* bar = accessible(alert);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->role(), QAccessible::AlertMessage);
-  EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Copied"));
-  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("List cleared"));
+  EXPECT_EQ(announced, 4);
+  QAccessibleInterface* undo = accessible(p.find("snackBarAction"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_TRUE(press(undo)) << "no press action";
+  EXPECT_GT(p.home().fileCount(), 0);
 }
 
 }  // namespace

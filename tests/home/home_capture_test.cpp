@@ -74,8 +74,11 @@ TEST(HomeCapture, TheRegionIsKeptListedAndReadFromTheButtonOrTheKeys) {
   EXPECT_EQ(pastedNames(data).size(), 2);
   EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowDetail"), "second on screen");
 
-  // A kept region goes with its row, like a pasted image.
+  // A kept region goes with its row, like a pasted image, once the clear
+  // can no longer be undone.
   p.click("clearButton");
+  EXPECT_EQ(pastedNames(data).size(), 2);
+  p.home().undo()->letGo();
   EXPECT_TRUE(pastedNames(data).isEmpty());
 }
 

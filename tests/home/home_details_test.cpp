@@ -225,8 +225,11 @@ TEST_F(HomeDetails, SeveralCodesInOneImageAreShownCopiedAndSaved) {
   EXPECT_TRUE(program.find("detailImage")->property("visible").toBool());
   QList<QQuickItem*> buttons = program.itemsNamed("codeButton");
   ASSERT_EQ(buttons.size(), codes);
-  EXPECT_EQ(pane().cornersOf(0).size(), 4);
+  // The pane opens on the code the row shows, whichever of them it is.
+  EXPECT_EQ(pane().text(), row->property("text").toString());
+  EXPECT_EQ(pane().cornersOf(pane().codeIndex()).size(), 4);
   // The codes in reading order: the first is the sheet's top-left one.
+  QMetaObject::invokeMethod(buttons[0], "clicked");
   EXPECT_EQ(pane().text(), "https://example.com/sheet/a");
   QMetaObject::invokeMethod(buttons[2], "clicked");
   EXPECT_EQ(pane().codeIndex(), 2);

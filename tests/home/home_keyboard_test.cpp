@@ -112,8 +112,10 @@ TEST(HomeKeyboard, ArrowsMoveWithinAListEnterAndCopyKeysCopyDeleteRemoves) {
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->property("visible").toBool());
   }
-  EXPECT_EQ(p.find("snackBarText")->property("text").toString(), "Copied");
+  // The last step removed a file: the message offers to undo it.
+  EXPECT_EQ(p.find("snackBarText")->property("text").toString(), "Image removed from the list");
   EXPECT_TRUE(p.find("snackBar")->property("opened").toBool());
+  EXPECT_EQ(p.find("snackBarAction")->property("text").toString(), "Undo");
 
   // The panel's list: the same keys, and Delete takes the file in focus.
   qobject_cast<QQuickItem*>(p.find("fileList"))->forceActiveFocus(Qt::TabFocusReason);

@@ -44,18 +44,76 @@ TEST(HomePaste, AnImageIsKeptListedAndReadAndGoesWithItsRow) {
   EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowName"), names.first());
   EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "https://example.com/pasted");
 
+  // Removed, the copy stays as long as the removal can be undone, and comes
+  // back read with Ctrl+Z; it goes once the undo has run out.
   QMetaObject::invokeMethod(p.row("fileList", 0)->findChild<QObject*>("removeButton"), "clicked");
   Program::settle();
   EXPECT_EQ(p.home().fileCount(), 0);
+  EXPECT_EQ(pastedNames(data), names);
+  QTest::keyClick(p.window.get(), Qt::Key_Z, Qt::ControlModifier);
+  Program::settle();
+  ASSERT_EQ(p.home().fileCount(), 1);
+  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "https://example.com/pasted");
+  p.click("clearButton");
+  EXPECT_EQ(pastedNames(data), names);
+  p.home().undo()->letGo();
   EXPECT_TRUE(pastedNames(data).isEmpty());
 
-  // Pasted again from the keyboard; clearing the list deletes it too.
+  // Pasted again from the keyboard; a later removal lets the earlier one go.
   QTest::keyClick(p.window.get(), Qt::Key_V, Qt::ControlModifier);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return p.home().fileCount() == 1 && !p.home().busy(); }, 20000));
   EXPECT_EQ(pastedNames(data).size(), 1);
   p.click("clearButton");
-  EXPECT_TRUE(pastedNames(data).isEmpty());
+  EXPECT_EQ(pastedNames(data).size(), 1);
+  QGuiApplication::clipboard()->setImage(qrImage("https://example.com/third"));
+  QTest::keyClick(p.window.get(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return p.home().fileCount() == 1 && !p.home().busy(); }, 20000));
+  p.click("clearButton");
+  EXPECT_EQ(pastedNames(data).size(), 1) << "only the copy the last clear took is kept";
+}
+
+// A pasted image is read on its own: the other rows keep their outcomes and
+// the new row is the current one, in view.
+TEST(HomePaste, APastedImageIsReadAloneAndShown) {
+  QTemporaryDir data;
+  QTemporaryDir images;
+  QStringList listed;
+  for (int i = 0; i < 40; ++i) {
+    const QString path = images.filePath(QStringLiteral("code%1.png").arg(i));
+    ASSERT_TRUE(qrImage(QStringLiteral("listed %1").arg(i)).save(path));
+    listed.append(path);
+  }
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  p.show();
+  p.dialog->answers = {listed};
+  p.click("addButton");
+  p.click("scanButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 60000));
+  // A file read before that has since changed keeps what it showed: only a
+  // scan of the whole list would read it again.
+  ASSERT_TRUE(qrImage(QStringLiteral("changed")).save(listed.first()));
+
+  QGuiApplication::clipboard()->setImage(qrImage("https://example.com/alone"));
+  QTest::keyClick(p.window.get(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return p.home().fileCount() == 41 && !p.home().busy() && p.home().hasResults(); },
+      20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
+  Program::settle();
+  auto* list = qobject_cast<QQuickItem*>(p.find("resultList"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->property("currentIndex").toInt(), 40);
+  QQuickItem* pasted = p.row("resultList", 40);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(p.rowText(pasted, "rowDetail"), "https://example.com/alone");
+  // In view: the row lies within the list's visible part.
+  const QRectF shown = pasted->mapRectToItem(list, QRectF(0, 0, pasted->width(), pasted->height()));
+  EXPECT_GE(shown.top(), 0);
+  EXPECT_LE(shown.bottom(), list->height());
+  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "listed 0");
 }
 
 TEST(HomePaste, FilesAreAddedAsAddressesOrAsLinesOfText) {

@@ -34,12 +34,17 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
 
     p.dialog->answers = {{hello, blank, note}};
     p.click("addButton");
-    ASSERT_EQ(p.dialog->lastGroups.size(), 2);
-    EXPECT_EQ(p.dialog->lastGroups[0].label, "Images");
+    // Everything the program reads first, so images and documents show
+    // together; then each kind.
+    ASSERT_EQ(p.dialog->lastGroups.size(), 3);
+    EXPECT_EQ(p.dialog->lastGroups[0].label, "All supported files");
     EXPECT_EQ(p.dialog->lastGroups[0].extensions,
+              (QStringList{"png", "jpg", "jpeg", "bmp", "gif", "pdf"}));
+    EXPECT_EQ(p.dialog->lastGroups[1].label, "Images");
+    EXPECT_EQ(p.dialog->lastGroups[1].extensions,
               (QStringList{"png", "jpg", "jpeg", "bmp", "gif"}));
-    EXPECT_EQ(p.dialog->lastGroups[1].label, "PDF documents");
-    EXPECT_EQ(p.dialog->lastGroups[1].extensions, QStringList{"pdf"});
+    EXPECT_EQ(p.dialog->lastGroups[2].label, "PDF documents");
+    EXPECT_EQ(p.dialog->lastGroups[2].extensions, QStringList{"pdf"});
     EXPECT_TRUE(p.dialog->lastMultiple);
     EXPECT_EQ(p.home().fileCount(), 3);
 

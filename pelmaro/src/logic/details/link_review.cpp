@@ -62,11 +62,15 @@ LinkReview reviewRecipient(const QUrl& url, const QString& scheme) {
   return review;
 }
 
-// Spaces, line breaks, control and formatting characters (a right-to-left
-// override, a zero-width space) would make the address read differently from
-// what the handler is given.
-bool hasHiddenCharacters(QStringView text) {
+// Line breaks, control and formatting characters (a right-to-left override,
+// a zero-width space) and spaces other than the plain one would make the
+// address read differently from what the handler is given. A plain space
+// reads as itself, and is ordinary in a mail's subject ("Order 123"), so
+// what follows the host may hold one; a host or scheme may not.
+enum class Spaces { refused, plainAllowed };
+bool hasHiddenCharacters(QStringView text, Spaces spaces = Spaces::refused) {
   for (const QChar c : text) {
+    if (c == QLatin1Char(' ') && spaces == Spaces::plainAllowed) continue;
     if (c.isSpace() || c.category() == QChar::Other_Control ||
         c.category() == QChar::Other_Format) {
       return true;
@@ -77,7 +81,7 @@ bool hasHiddenCharacters(QStringView text) {
 
 LinkReview checked(LinkReview review) {
   if (hasHiddenCharacters(review.beforeHost) || hasHiddenCharacters(review.host) ||
-      hasHiddenCharacters(review.afterHost)) {
+      hasHiddenCharacters(review.afterHost, Spaces::plainAllowed)) {
     return {};
   }
   return review;

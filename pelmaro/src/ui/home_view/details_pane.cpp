@@ -84,7 +84,8 @@ QString DetailsPane::fileName() const { return FileListModel::fileNameOf(path_);
 DetailTexts* DetailsPane::texts() const { return const_cast<DetailTexts*>(texts_.value()); }
 
 void DetailsPane::show(const QString& path) {
-  if (path != path_) codeIndex_ = 0;
+  // Another file opens on the code its row shows (see refresh).
+  if (path != path_) codeIndex_ = -1;
   path_ = path;
   refresh();
 }
@@ -135,6 +136,12 @@ void DetailsPane::refresh() {
   // An outcome without its list of codes still holds the one it was read from,
   // though not where it is.
   if (read_ && codes_.isEmpty()) codes_.append(FoundCode(*outcome->text(), *outcome->kind(), {}));
+  if (codeIndex_ < 0 && read_) {
+    const auto shown = std::find_if(codes_.begin(), codes_.end(), [outcome](const FoundCode& code) {
+      return code.text() == *outcome->text();
+    });
+    codeIndex_ = shown == codes_.end() ? 0 : static_cast<int>(shown - codes_.begin());
+  }
   codeIndex_ = std::clamp(codeIndex_, 0, std::max(0, codeCount() - 1));
   // Only what the scanner could read as an image or a document is shown
   // again, and only a regular file: a pipe or device in the list must not

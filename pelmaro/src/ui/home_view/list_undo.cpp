@@ -10,7 +10,7 @@ ListUndo::ListUndo(QrsController& controller, QObject* parent)
     : QObject(parent), controller_(controller) {
   expiry_.setSingleShot(true);
   expiry_.setInterval(kHoldMs);
-  connect(&expiry_, &QTimer::timeout, this, &ListUndo::release);
+  connect(&expiry_, &QTimer::timeout, this, &ListUndo::letGo);
 }
 
 void ListUndo::remember() {
@@ -43,7 +43,7 @@ QStringList ListUndo::held() const {
   return gone;
 }
 
-void ListUndo::release() {
+void ListUndo::letGo() {
   if (!before_) return;
   before_.reset();
   Q_EMIT released();

@@ -34,6 +34,8 @@ class ListUndo : public QObject {
   Q_INVOKABLE bool undo();
   // The files a removal took that undo() may still bring back.
   QStringList held() const;
+  // The undo runs out now, as it does by itself after kHoldMs.
+  void letGo();
 
  Q_SIGNALS:
   void availableChanged();
@@ -41,7 +43,6 @@ class ListUndo : public QObject {
   void released();
 
  private:
-  void release();
   QrsController& controller_;
   std::optional<QrsState> before_;
   QTimer expiry_;
