@@ -124,6 +124,8 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
@@ -174,6 +176,7 @@ Item {
             objectName: "pageTag"
             visible: row.read && row.pageText.length > 0
             Layout.alignment: Qt.AlignVCenter
+            Layout.minimumWidth: implicitWidth
             text: row.pageText
             textFormat: Text.PlainText
             color: row.scheme.onSurfaceVariant
@@ -184,6 +187,10 @@ Item {
             objectName: "kindTag"
             visible: row.read
             Layout.alignment: Qt.AlignVCenter
+            // The trailing parts keep their size on a narrow row; the name and
+            // text beside them give way and are cut with an ellipsis.
+            Layout.minimumWidth: implicitWidth
+            Layout.preferredWidth: implicitWidth
             implicitWidth: tag.implicitWidth + 16
             implicitHeight: tag.implicitHeight + 6
             radius: 14
@@ -203,6 +210,7 @@ Item {
             objectName: "moreCodes"
             visible: row.codeCount > 1
             Layout.alignment: Qt.AlignVCenter
+            Layout.minimumWidth: implicitWidth
             text: "+" + (row.codeCount - 1)
             textFormat: Text.PlainText
             color: row.scheme.primary
@@ -213,6 +221,7 @@ Item {
         AmbrelIconButton {
             objectName: "copyButton"
             visible: row.read
+            Layout.minimumWidth: implicitWidth
             compact: true
             iconName: "content_copy"
             iconSize: 16

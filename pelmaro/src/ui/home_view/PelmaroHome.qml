@@ -11,12 +11,22 @@ AmbrelShell {
 
     body: Component {
         Item {
+            id: body
+
+            // Below this width the details cover the results as a page of
+            // their own, so that neither is squeezed out of the window.
+            readonly property bool narrow: width < 1000
+            readonly property bool detailsOpen: HomeScreen.details.open
+
             RowLayout {
                 anchors.fill: parent
+                anchors.rightMargin: body.detailsOpen && !body.narrow ? detailPane.width + 1 : 0
                 spacing: 0
 
                 ControlPanel {
-                    Layout.preferredWidth: 380
+                    // Narrower on a small window, never below what its
+                    // header's buttons need.
+                    Layout.preferredWidth: Math.max(300, Math.min(380, Math.round(body.width * 0.4)))
                     Layout.fillHeight: true
                     onResultsWanted: results.takeFocus()
                 }
@@ -31,19 +41,27 @@ AmbrelShell {
                     Layout.fillHeight: true
                     onCopied: snackBar.show(HomeScreen.texts.copied)
                 }
-                Rectangle {
-                    visible: HomeScreen.details.open
-                    Layout.preferredWidth: 1
-                    Layout.fillHeight: true
-                    color: AmbrelStyle.colors.outlineVariant
-                }
-                DetailPane {
-                    visible: HomeScreen.details.open
-                    Layout.preferredWidth: Math.round(360 * AmbrelStyle.textScale)
-                    Layout.fillHeight: true
-                    onClosed: results.takeFocus()
-                    onCopied: snackBar.show(HomeScreen.texts.copied)
-                }
+            }
+            Rectangle {
+                visible: body.detailsOpen && !body.narrow
+                anchors.right: detailPane.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 1
+                color: AmbrelStyle.colors.outlineVariant
+            }
+            DetailPane {
+                id: detailPane
+                visible: body.detailsOpen
+                z: 1
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: body.narrow ? body.width : Math.round(360 * AmbrelStyle.textScale)
+                onClosed: results.takeFocus()
+                onCopied: snackBar.show(HomeScreen.texts.copied)
+                // As a page of its own it takes the keys, Escape among them.
+                onVisibleChanged: if (visible && body.narrow) forceActiveFocus()
             }
 
             // Image files and folders dropped anywhere on the screen join the
@@ -121,6 +139,10 @@ AmbrelShell {
                 function onPasteFailed() { snackBar.show(HomeScreen.texts.pasteFailed) }
                 function onCaptureFailed() { snackBar.show(HomeScreen.texts.captureFailed) }
                 function onCaptureNotSaved() { snackBar.show(HomeScreen.texts.captureNotSaved) }
+            }
+            Connections {
+                target: HomeScreen.details
+                function onLinkNotOpened() { snackBar.show(HomeScreen.texts.linkNotOpened) }
             }
             Connections {
                 target: HomeScreen.results

@@ -114,11 +114,12 @@ void DetailsPane::close() {
   refresh();
 }
 
-bool DetailsPane::openLink(const QString& address) const {
+bool DetailsPane::openLink(const QString& address) {
   // The pane may have moved on while the confirmation was open.
   if (!link_.openable || address != link_.address) return false;
   if (const auto failure = ambrel::openUrl(link_.address)) {
     QTextStream(stderr) << *failure << '\n';
+    Q_EMIT linkNotOpened();
     return false;
   }
   return true;

@@ -121,11 +121,13 @@ class DetailsPane : public QObject {
   // Hands `address` to the system's handler when it is the reviewed address
   // of the code shown now, the one the user confirmed; nothing that is not
   // openable is ever handed over.
-  Q_INVOKABLE bool openLink(const QString& address) const;
+  Q_INVOKABLE bool openLink(const QString& address);
 
  Q_SIGNALS:
   void changed();
   void textsChanged();
+  // The desktop did not open a confirmed link (no browser, or it refused).
+  void linkNotOpened();
 
  private:
   void refresh();
