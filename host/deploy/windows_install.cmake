@@ -48,6 +48,6 @@ install(CODE "
   set(PELMARO_DUMPBIN \"${PELMARO_DUMPBIN}\")
   set(PELMARO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
   set(PELMARO_LIBRARY_DIRS \"${library_dirs}\")
-  set(PELMARO_QML_DIRS \"${PROJECT_SOURCE_DIR}/ambrel_core/src;${PROJECT_SOURCE_DIR}/pelmaro/src;${CMAKE_CURRENT_LIST_DIR}\")
+  set(PELMARO_QML_DIRS \"${PROJECT_SOURCE_DIR}/ambrel_core/src;${PROJECT_SOURCE_DIR}/pelmaro/src\")
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/deploy_windows.cmake)

@@ -227,6 +227,45 @@ TEST(QrsControllerScan, StoredDuplicatesShareOneOutcome) {
   EXPECT_EQ(outcomes.values()[0].path(), hello);
 }
 
+// A new image is read on its own: every other outcome stands as it was, and
+// a path the list does not hold is not scanned.
+TEST(QrsControllerScan, ScanningSomeFilesKeepsTheOtherOutcomes) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  f.qrs().addFiles({hello, blank});
+  waitFor(f.qrs().scanAll());
+  const ScanOutcome before = *f.qrs().state().outcomes().find(hello);
+  f.qrs().addFiles({wifi});
+  waitFor(f.qrs().scanFiles({wifi, "/not/listed.png"}));
+  const QrsState& s = f.qrs().state();
+  EXPECT_EQ(s.phase(), QrsPhase::ready);
+  ASSERT_EQ(s.outcomes().size(), 3);
+  EXPECT_EQ(*s.outcomes().find(wifi)->kind(), QrContentKind::wifi);
+  EXPECT_EQ(s.outcomes().find(hello)->text(), before.text());
+  EXPECT_EQ(s.outcomes().find("/not/listed.png"), nullptr);
+  EXPECT_TRUE(f.qrs().scanFiles({"/not/listed.png"}).isFinished());
+}
+
+// Undo puts a list back as it was, in its order and with its outcomes, and
+// keeps what was added since.
+TEST(QrsControllerFiles, RestoresAListWithItsOutcomes) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  Fixture f;
+  f.qrs().addFiles({hello, blank});
+  waitFor(f.qrs().scanAll());
+  const QrsState before = f.qrs().state();
+  f.qrs().removeFile(hello);
+  f.qrs().addFiles({"/new.png"});
+  f.qrs().restoreFiles(before.files(), before.outcomes());
+  EXPECT_EQ(f.qrs().state().files(), (QStringList{hello, blank, "/new.png"}));
+  EXPECT_EQ(*f.qrs().state().outcomes().find(hello)->kind(), QrContentKind::url);
+  // Stored at once, like every change of the list.
+  EXPECT_EQ(QrsController::decodeFiles(f.settings->files()), f.qrs().state().files());
+}
+
 TEST(QrsControllerRestart, BringsBackTheListInOrderUnscanned) {
   QTemporaryDir dir;
   const QStringList files{fixture("hello.png"), "C:\\x\\Zoë.png", fixture("blank.png")};

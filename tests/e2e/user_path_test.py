@@ -247,14 +247,20 @@ class Desktop:
         it again until its dialog opens is how the test waits for a decoding
         to end, without guessing how long that takes."""
         deadline = time.monotonic() + until
+        self.focus_main_window()
         while True:
-            self.focus_main_window()
+            active = self.active_window()
+            if active not in (None, self.window):
+                return active  # a dialog that opened late, after a press
+            if active is None:
+                self.focus_main_window()
             self.key(*keys)
             try:
-                return wait_for(f"a dialog after {'+'.join(keys)}", self._dialog_window, 3)
+                return wait_for(f"a dialog after {'+'.join(keys)}", self._dialog_window, 5)
             except AssertionError:
                 if time.monotonic() >= deadline:
-                    raise AssertionError(f"no dialog opened on {' '.join(keys)} within {until} s")
+                    raise AssertionError(
+                        f"no dialog opened on {'+'.join(keys)} within {until} s") from None
 
     def _dialog_window(self):
         window = self.active_window()
@@ -416,6 +422,9 @@ class UserPathTest(unittest.TestCase):
         d.choose_json_type()
         d.type(json_folder)
         d.key("Return")
+        # Going there leaves the folder's path in the name field of a save
+        # dialog, so the name replaces it.
+        d.key("ctrl+a")
         d.type("results")
         d.key("Return")
         d.wait_dialog_closed("save")

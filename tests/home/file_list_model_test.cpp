@@ -15,8 +15,8 @@
 #include "app/app_providers.h"
 #include "di/qrs_controller.h"
 #include "l10n/app_strings_provider.h"
-#include "services/settings/memory_settings_service.h"
 #include "state/provider_container.h"
+#include "test_container.h"
 #include "ui/home_view/file_list_model.h"
 
 using namespace pelmaro;
@@ -25,21 +25,6 @@ namespace {
 
 // Every change of the list goes through the model tester, which checks the
 // model's signals against its contents.
-// A container with settings in memory, English, and no outside language source.
-std::unique_ptr<ambrel::ProviderContainer> makeContainer() {
-  auto container = std::make_unique<ambrel::ProviderContainer>();
-  container->overrideWith<ambrel::SettingsService>(
-      ambrel::settingsServiceProvider, std::make_shared<ambrel::MemorySettingsService>());
-  container->overrideWith(ambrel::appSpecProvider,
-                          std::make_shared<ambrel::AppSpec>(ambrel::pelmaroAppSpec()));
-  const auto none = [] { return std::optional<QString>(); };
-  container->overrideWith(
-      ambrel::localeSourcesProvider,
-      std::make_shared<ambrel::LocaleSources>(ambrel::LocaleSources{
-          [] { return std::optional<QString>(QStringLiteral("en")); }, none, none}));
-  return container;
-}
-
 TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
   auto owner = makeContainer();
   ambrel::ProviderContainer& container = *owner;
