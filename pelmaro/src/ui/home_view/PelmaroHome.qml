@@ -13,9 +13,10 @@ AmbrelShell {
         Item {
             id: body
 
-            // Below this width the details cover the results as a page of
+            // Where the panel, a useful width of results and the pane do not
+            // fit side by side, the details cover the results as a page of
             // their own, so that neither is squeezed out of the window.
-            readonly property bool narrow: width < 1000
+            readonly property bool narrow: width < 380 + 320 + Math.round(360 * AmbrelStyle.textScale)
             readonly property bool detailsOpen: HomeScreen.details.open
 
             RowLayout {
