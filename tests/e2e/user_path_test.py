@@ -22,7 +22,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -204,7 +203,8 @@ class Desktop:
                 print("no screenshot: import hung", flush=True)
         if self.program_log_path and os.path.exists(self.program_log_path):
             with open(self.program_log_path, encoding="utf-8", errors="replace") as text:
-                print("--- the program's output ---\n" + text.read() + "--- end ---", flush=True)
+                output = text.read() or "(nothing)\n"
+            print("--- the program's output ---\n" + output + "--- end ---", flush=True)
         if self.program is not None and self.program.poll() is not None:
             print(f"the program had ended with code {self.program.returncode}", flush=True)
 
@@ -418,7 +418,8 @@ class UserPathTest(unittest.TestCase):
         # The JSON type, picked in the dialog, and the name typed after going
         # to the folder, as someone who browses there first.
         json_folder = d.folder("saved", "json")
-        d.open_dialog("ctrl+s")
+        dialog = d.open_dialog("ctrl+s")
+        self.assertEqual(d.window_name(dialog), "Save As")
         d.choose_json_type()
         d.type(json_folder)
         d.key("Return")
