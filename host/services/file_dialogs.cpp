@@ -1,5 +1,6 @@
 #include "services/file_dialogs.h"
 
+#include <QFileInfo>
 #include <QPromise>
 #include <memory>
 #include <stdexcept>
@@ -43,17 +44,29 @@ void portalThenQt(DialogRoute::First first, Portal portal, Qt qt, DialogDone don
 
 }  // namespace
 
+DialogDone DialogRoute::remembering(DialogDone done) {
+  QPointer<DialogRoute> self = this;
+  return [self, done = std::move(done)](const DialogAnswer& answer) {
+    if (self && answer.status == DialogAnswer::Status::picked && !answer.paths.isEmpty()) {
+      const QFileInfo first(answer.paths.first());
+      self->lastFolder_ = first.isDir() ? first.absoluteFilePath() : first.absolutePath();
+    }
+    done(answer);
+  };
+}
+
 void DialogRoute::open(const QList<ambrel::FileTypeGroup>& groups, bool multiple, DialogDone done) {
   QPointer<QQuickWindow> window = window_;
+  const QString folder = lastFolder_;
   portalThenQt(
       first_,
-      [this, groups, multiple](DialogDone next) {
-        portal_->open(window_, title(), groups, multiple, std::move(next));
+      [this, groups, multiple, folder](DialogDone next) {
+        portal_->open(window_, title(), groups, multiple, folder, std::move(next));
       },
-      [window, groups, multiple](DialogDone next) {
-        openWithQt(window, groups, multiple, std::move(next));
+      [window, groups, multiple, folder](DialogDone next) {
+        openWithQt(window, groups, multiple, folder, std::move(next));
       },
-      std::move(done));
+      remembering(std::move(done)));
 }
 
 void DialogRoute::save(const QList<ambrel::FileTypeGroup>& groups, const QString& suggestedPath,
@@ -72,9 +85,14 @@ void DialogRoute::save(const QList<ambrel::FileTypeGroup>& groups, const QString
 
 void DialogRoute::chooseFolder(DialogDone done) {
   QPointer<QQuickWindow> window = window_;
+  const QString folder = lastFolder_;
   portalThenQt(
-      first_, [this](DialogDone next) { portal_->chooseFolder(window_, title(), std::move(next)); },
-      [window](DialogDone next) { chooseFolderWithQt(window, std::move(next)); }, std::move(done));
+      first_,
+      [this, folder](DialogDone next) {
+        portal_->chooseFolder(window_, title(), folder, std::move(next));
+      },
+      [window, folder](DialogDone next) { chooseFolderWithQt(window, folder, std::move(next)); },
+      remembering(std::move(done)));
 }
 
 namespace {

@@ -27,7 +27,10 @@ class DialogRoute : public QObject {
 
  private:
   QString title() const;
+  // Keeps where the user picked files, so that the next dialog opens there.
+  DialogDone remembering(DialogDone done);
   QPointer<QQuickWindow> window_;
+  QString lastFolder_;
   First first_;
   PortalFileChooser* portal_;
 };

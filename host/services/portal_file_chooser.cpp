@@ -219,11 +219,24 @@ void PortalFileChooser::ask(const QString& method, QWindow* parent, const QStrin
           });
 }
 
+namespace {
+
+// The portal's folders are NUL-terminated byte strings in the file system's
+// encoding.
+QByteArray portalFolder(const QString& folder) {
+  QByteArray bytes = QFile::encodeName(folder);
+  bytes.append('\0');
+  return bytes;
+}
+
+}  // namespace
+
 void PortalFileChooser::open(QWindow* parent, const QString& title,
                              const QList<ambrel::FileTypeGroup>& groups, bool multiple,
-                             DialogDone done) {
-  ask(QStringLiteral("OpenFile"), parent, title, {{QStringLiteral("multiple"), multiple}}, groups,
-      std::move(done));
+                             const QString& folder, DialogDone done) {
+  QVariantMap options{{QStringLiteral("multiple"), multiple}};
+  if (!folder.isEmpty()) options.insert(QStringLiteral("current_folder"), portalFolder(folder));
+  ask(QStringLiteral("OpenFile"), parent, title, options, groups, std::move(done));
 }
 
 void PortalFileChooser::save(QWindow* parent, const QString& title,
@@ -231,10 +244,7 @@ void PortalFileChooser::save(QWindow* parent, const QString& title,
                              const QString& suggestedPath, DialogDone done) {
   const QFileInfo suggested(suggestedPath);
   QVariantMap options{{QStringLiteral("current_name"), suggested.fileName()}};
-  // The folder is a NUL-terminated byte string in the file system's encoding.
-  QByteArray folder = QFile::encodeName(suggested.absolutePath());
-  folder.append('\0');
-  options.insert(QStringLiteral("current_folder"), folder);
+  options.insert(QStringLiteral("current_folder"), portalFolder(suggested.absolutePath()));
   const QString suffix = suggested.suffix().toLower();
   const QList<PortalFilter> filters = portalFilters(groups);
   for (int i = 0; i < groups.size(); ++i) {
@@ -246,9 +256,11 @@ void PortalFileChooser::save(QWindow* parent, const QString& title,
   ask(QStringLiteral("SaveFile"), parent, title, options, groups, std::move(done));
 }
 
-void PortalFileChooser::chooseFolder(QWindow* parent, const QString& title, DialogDone done) {
-  ask(QStringLiteral("OpenFile"), parent, title, {{QStringLiteral("directory"), true}}, {},
-      std::move(done));
+void PortalFileChooser::chooseFolder(QWindow* parent, const QString& title, const QString& folder,
+                                     DialogDone done) {
+  QVariantMap options{{QStringLiteral("directory"), true}};
+  if (!folder.isEmpty()) options.insert(QStringLiteral("current_folder"), portalFolder(folder));
+  ask(QStringLiteral("OpenFile"), parent, title, options, {}, std::move(done));
 }
 
 }  // namespace pelmaro_host
@@ -264,14 +276,14 @@ PortalFileChooser::PortalFileChooser(const QString& bus, QObject* parent)
     : QObject(parent), bus_(bus) {}
 
 void PortalFileChooser::open(QWindow*, const QString&, const QList<ambrel::FileTypeGroup>&, bool,
-                             DialogDone done) {
+                             const QString&, DialogDone done) {
   done({DialogAnswer::Status::unavailable, {}, -1, QStringLiteral("this build has no D-Bus")});
 }
 void PortalFileChooser::save(QWindow*, const QString&, const QList<ambrel::FileTypeGroup>&,
                              const QString&, DialogDone done) {
   done({DialogAnswer::Status::unavailable, {}, -1, QStringLiteral("this build has no D-Bus")});
 }
-void PortalFileChooser::chooseFolder(QWindow*, const QString&, DialogDone done) {
+void PortalFileChooser::chooseFolder(QWindow*, const QString&, const QString&, DialogDone done) {
   done({DialogAnswer::Status::unavailable, {}, -1, QStringLiteral("this build has no D-Bus")});
 }
 void PortalFileChooser::ask(const QString&, QWindow*, const QString&, QVariantMap,

@@ -21,11 +21,12 @@ class PortalFileChooser : public QObject {
   // `bus`: the D-Bus address to ask on; empty for the session bus.
   explicit PortalFileChooser(const QString& bus = {}, QObject* parent = nullptr);
 
+  // `folder`: where the dialog starts, when the portal takes one.
   void open(QWindow* parent, const QString& title, const QList<ambrel::FileTypeGroup>& groups,
-            bool multiple, DialogDone done);
+            bool multiple, const QString& folder, DialogDone done);
   void save(QWindow* parent, const QString& title, const QList<ambrel::FileTypeGroup>& groups,
             const QString& suggestedPath, DialogDone done);
-  void chooseFolder(QWindow* parent, const QString& title, DialogDone done);
+  void chooseFolder(QWindow* parent, const QString& title, const QString& folder, DialogDone done);
 
  private:
   void ask(const QString& method, QWindow* parent, const QString& title, QVariantMap options,

@@ -66,14 +66,14 @@ void watch(QFileDialog* dialog, const QStringList& filters, const DialogDone& do
 }  // namespace
 
 void openWithQt(QWindow* parent, const QList<ambrel::FileTypeGroup>& groups, bool multiple,
-                DialogDone done) {
+                const QString& folder, DialogDone done) {
   QFileDialog* dialog = makeDialog(parent, done);
   if (dialog == nullptr) return;
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   const QStringList filters = nameFilters(groups, true);
   dialog->setNameFilters(filters);
-  dialog->setDirectory(QDir::homePath());
+  dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
   watch(dialog, filters, done);
 }
 
@@ -114,12 +114,12 @@ void saveWithQt(QWindow* parent, const QList<ambrel::FileTypeGroup>& groups,
   watch(dialog, filters, done);
 }
 
-void chooseFolderWithQt(QWindow* parent, DialogDone done) {
+void chooseFolderWithQt(QWindow* parent, const QString& folder, DialogDone done) {
   QFileDialog* dialog = makeDialog(parent, done);
   if (dialog == nullptr) return;
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly, true);
-  dialog->setDirectory(QDir::homePath());
+  dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
   watch(dialog, {}, done);
 }
 

@@ -15,11 +15,12 @@ namespace pelmaro_host {
 // without blocking, over `parent`, and calls `done` once when it closes.
 using DialogDone = std::function<void(const DialogAnswer&)>;
 
+// The open and folder dialogs start in `folder` (the home folder when empty).
 void openWithQt(QWindow* parent, const QList<ambrel::FileTypeGroup>& groups, bool multiple,
-                DialogDone done);
+                const QString& folder, DialogDone done);
 void saveWithQt(QWindow* parent, const QList<ambrel::FileTypeGroup>& groups,
                 const QString& suggestedPath, DialogDone done);
-void chooseFolderWithQt(QWindow* parent, DialogDone done);
+void chooseFolderWithQt(QWindow* parent, const QString& folder, DialogDone done);
 
 // "Images (*.png *.jpg)" for each group. Open dialogs also match the upper-case
 // extensions (camera files are often IMG_0001.JPG and Linux dialogs match

@@ -102,6 +102,14 @@ TEST_F(QtDialogs, OpenTakesSeveralFilesAtOnceAndOffersEveryTypeTogetherFirst) {
   typeAndAccept(*dialog, QStringLiteral("\"a.png\" \"b.png\" \"c.pdf\""));
   ASSERT_TRUE(QTest::qWaitFor([&] { return picked.isFinished(); }, 5000));
   EXPECT_EQ(picked.result(), (QStringList{at("a.png"), at("b.png"), at("c.pdf")}));
+
+  // The next dialog opens where the user last picked.
+  const QFuture<QStringList> again = open.openFiles(kOpenGroups, true);
+  QFileDialog* next = shownDialog();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->directory().absolutePath(), QDir(folder.path()).absolutePath());
+  next->reject();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return again.isFinished(); }, 5000));
 }
 
 // The chosen type sets the extension; a typed name or path goes where typed.

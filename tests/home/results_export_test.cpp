@@ -59,6 +59,9 @@ TEST_F(Export, TheChosenTypeIsWrittenAndTheMessageNamesTheFile) {
   // The dialog opens in a folder that exists.
   EXPECT_TRUE(QFileInfo(QFileInfo(dialog.lastSuggestion).absolutePath()).isDir());
   EXPECT_TRUE(dialog.lastSuggestion.endsWith("/qr-results.csv"));
+  // The next save is suggested where this one went.
+  save(QString(), 0);
+  EXPECT_EQ(dialog.lastSuggestion, at("qr-results.csv"));
 }
 
 TEST_F(Export, AFileTheTypeRenamedToIsReplacedOnlyWhenTheUserSaysSo) {

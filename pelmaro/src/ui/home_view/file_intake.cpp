@@ -207,7 +207,12 @@ void FileIntake::paste() {
   }
   if (!data->hasImage()) return;
   const QImage image = qvariant_cast<QImage>(data->imageData());
-  if (image.isNull()) return;
+  // An image too large to take (above Qt's allocation limit) is not dropped
+  // without a word.
+  if (image.isNull()) {
+    Q_EMIT pasteFailed();
+    return;
+  }
   keepImage(image, &FileIntake::pasteFailed);
 }
 

@@ -36,7 +36,8 @@ bool ResultsExport::copyAll() {
   return clipboard->text() == lines;
 }
 
-QString ResultsExport::suggestedFolder() {
+QString ResultsExport::suggestedFolder() const {
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
@@ -105,6 +106,7 @@ void ResultsExport::write(const ExportTarget& target) {
     }
   }).then(this, [this, target](const QString& failure) {
     if (failure.isEmpty()) {
+      lastFolder_ = QFileInfo(target.path).absolutePath();
       Q_EMIT saved(target.path, QFileInfo(target.path).fileName());
     } else {
       Q_EMIT notSaved(texts_.value()->resultsNotSavedBecause(failure));

@@ -41,8 +41,9 @@ class ResultsExport : public QObject {
   // when the desktop refused.
   Q_INVOKABLE bool showInFolder(const QString& path);
 
-  // Where the save dialog opens.
-  static QString suggestedFolder();
+  // Where the save dialog opens: where the last save of this run went, else
+  // Documents, else the home folder.
+  QString suggestedFolder() const;
 
  Q_SIGNALS:
   void saved(const QString& path, const QString& fileName);
@@ -58,6 +59,7 @@ class ResultsExport : public QObject {
   // about replacing a file.
   QList<ScanOutcome> pending_;
   ExportTarget pendingTarget_;
+  QString lastFolder_;
 };
 
 // Every outcome of `state`, in the order of the list.
