@@ -16,6 +16,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+
+#include "services/portal_bus.h"
 #endif
 
 #ifdef PELMARO_HOST_DBUS
@@ -62,15 +64,11 @@ namespace pelmaro_host {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+using portal::connection;
+using portal::kPath;
+using portal::kRequest;
+using portal::kService;
 const QString kChooser = QStringLiteral("org.freedesktop.portal.FileChooser");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-
-QDBusConnection connection(const QString& address) {
-  if (address.isEmpty()) return QDBusConnection::sessionBus();
-  return QDBusConnection::connectToBus(address, QStringLiteral("pelmaro_chooser ") + address);
-}
 
 QList<PortalFilter> portalFilters(const QList<ambrel::FileTypeGroup>& groups) {
   QList<PortalFilter> filters;
@@ -187,11 +185,9 @@ void PortalFileChooser::ask(const QString& method, QWindow* parent, const QStrin
     }
   }
   // Listening before asking: an answer that comes at once is not missed.
-  QString sender = bus.baseService().mid(1);
-  sender.replace(QLatin1Char('.'), QLatin1Char('_'));
   auto* request = new PendingRequest(bus, groups, std::move(done));
   request->setParent(this);
-  request->listen(kPath + QStringLiteral("/request/%1/%2").arg(sender, token));
+  request->listen(portal::requestPath(bus, token));
   // A portal that quits while its dialog is open never answers.
   auto* gone =
       new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForUnregistration, request);

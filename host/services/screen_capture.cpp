@@ -19,6 +19,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+
+#include "services/portal_bus.h"
 #endif
 
 namespace pelmaro_host {
@@ -272,15 +274,11 @@ void QtScreenCapture::fail(const QString& why) {
 #ifdef PELMARO_HOST_DBUS
 
 namespace {
-const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+using portal::kRequest;
+const QString kPortalService = portal::kService;
+const QString kPortalPath = portal::kPath;
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-
-QDBusConnection portalConnection(const QString& address) {
-  if (address.isEmpty()) return QDBusConnection::sessionBus();
-  return QDBusConnection::connectToBus(address, QStringLiteral("pelmaro_portal ") + address);
-}
+QDBusConnection portalConnection(const QString& address) { return portal::connection(address); }
 }  // namespace
 
 void QtScreenCapture::lookForPortal() {
@@ -305,11 +303,8 @@ void QtScreenCapture::lookForPortal() {
 void QtScreenCapture::askPortal() {
   QDBusConnection bus = portalConnection(portalBus_);
   const QString token = QStringLiteral("pelmaro%1").arg(++portalRequests_);
-  // The portal names the request after the caller and the token; listening
-  // before asking means an answer that comes at once is not missed.
-  QString sender = bus.baseService().mid(1);
-  sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-  portalRequest_ = kPortalPath + QStringLiteral("/request/%1/%2").arg(sender, token);
+  // Listening before asking: an answer that comes at once is not missed.
+  portalRequest_ = portal::requestPath(bus, token);
   bus.connect(kPortalService, portalRequest_, kRequest, QStringLiteral("Response"), this,
               SLOT(portalResponse(uint, QVariantMap)));
   // A portal that crashes or quits while its tool is open never answers; the
