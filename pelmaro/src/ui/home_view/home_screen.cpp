@@ -1,6 +1,7 @@
 #include "ui/home_view/home_screen.h"
 
 #include <QClipboard>
+#include <QSet>
 #include <algorithm>
 
 #include <QGuiApplication>
@@ -44,9 +45,10 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
   connect(&controller, &QrsController::stateChanged, this, [this] {
     const QStringList& files = controller_.state().files();
     if (files != knownFiles_) {
+      const QSet<QString> listed(files.begin(), files.end());
       const bool lost =
           std::any_of(knownFiles_.begin(), knownFiles_.end(),
-                      [&files](const QString& path) { return !files.contains(path); });
+                      [&listed](const QString& path) { return !listed.contains(path); });
       knownFiles_ = files;
       if (lost) intake_->dropUnlistedCopies(undo_->held());
     }
