@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPalette>
+#include <QQuickWindow>
 #include <memory>
 
 namespace pelmaro_host {
@@ -25,6 +27,36 @@ QStringList nameFilters(const QList<ambrel::FileTypeGroup>& groups, bool withUpp
 
 namespace {
 
+// Qt's widget dialog draws with the application's palette, which knows nothing
+// of the program's own theme; over a dark window it is given a dark one.
+QPalette darkPalette() {
+  QPalette palette;
+  const QColor window(0x2b, 0x2b, 0x30), base(0x1f, 0x1f, 0x23), text(0xe6, 0xe4, 0xe9);
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::AlternateBase, window);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Button, window);
+  palette.setColor(QPalette::ButtonText, text);
+  palette.setColor(QPalette::ToolTipBase, base);
+  palette.setColor(QPalette::ToolTipText, text);
+  palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x8e, 0x98));
+  palette.setColor(QPalette::Highlight, QColor(0x5b, 0x6a, 0xb0));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Link, QColor(0xb8, 0xc4, 0xff));
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x7e, 0x88));
+  }
+  return palette;
+}
+
+bool isDark(QWindow* window) {
+  const auto* quick = qobject_cast<QQuickWindow*>(window);
+  return quick != nullptr && quick->color().lightnessF() < 0.5;
+}
+
 // A dialog that lives until it closes, over the program's window. Widgets
 // need a QApplication; a program made without one has no Qt dialog.
 QFileDialog* makeDialog(QWindow* parent, const DialogDone& done) {
@@ -37,6 +69,7 @@ QFileDialog* makeDialog(QWindow* parent, const DialogDone& done) {
   }
   auto* dialog = new QFileDialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (isDark(parent)) dialog->setPalette(darkPalette());
   dialog->setWindowModality(Qt::ApplicationModal);
   if (parent != nullptr) {
     dialog->winId();  // makes the native window, so that it can have a parent
