@@ -189,6 +189,24 @@ TEST_F(HomeDetails, AsksBeforeOpeningAndNamesEveryDoubt) {
   }
 }
 
+// The headless platform opens no link: the failure is said, not swallowed.
+TEST_F(HomeDetails, ALinkTheDesktopDoesNotOpenIsReported) {
+  const QStringList paths = scan({QStringLiteral("mailto:shop@example.com?subject=Order%20123")});
+  pane().show(paths.first());
+  Program::settle();
+  ASSERT_TRUE(program.find("detailOpen")->property("visible").toBool());
+  program.click("detailOpen");
+  QObject* dialog = program.find("linkConfirmDialog");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+  program.click("linkOpen");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return program.find("snackBarText")->property("text").toString() ==
+               "The link could not be opened";
+      },
+      5000));
+}
+
 TEST_F(HomeDetails, OffersNoOpenForWhatIsNotAWebMailOrPhoneLink) {
   const QStringList paths =
       scan({QStringLiteral("file:///etc/passwd"), QStringLiteral("just text")});
