@@ -46,8 +46,6 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString saveResults READ saveResults CONSTANT)
   Q_PROPERTY(QString csvFiles READ csvFiles CONSTANT)
   Q_PROPERTY(QString jsonFiles READ jsonFiles CONSTANT)
-  Q_PROPERTY(QString resultsSaved READ resultsSaved CONSTANT)
-  Q_PROPERTY(QString resultsNotSaved READ resultsNotSaved CONSTANT)
   Q_PROPERTY(QString pasteFailed READ pasteFailed CONSTANT)
   Q_PROPERTY(QString captureFailed READ captureFailed CONSTANT)
   Q_PROPERTY(QString captureNotSaved READ captureNotSaved CONSTANT)
@@ -108,8 +106,6 @@ class AppStrings : public QObject {
   virtual QString saveResults() const = 0;
   virtual QString csvFiles() const = 0;   // the save dialog's CSV file type
   virtual QString jsonFiles() const = 0;  // the save dialog's JSON file type
-  virtual QString resultsSaved() const = 0;
-  virtual QString resultsNotSaved() const = 0;
   virtual QString pasteFailed() const = 0;
   // The screen could not be captured, or the captured region not written.
   virtual QString captureFailed() const = 0;

@@ -51,8 +51,6 @@ class AppStringsCs final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Uložit výsledky…"); }
   QString csvFiles() const override { return QStringLiteral("Soubory CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Soubory JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Výsledky uloženy"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Výsledky se nepodařilo uložit"); }
   QString pasteFailed() const override { return QStringLiteral("Vložený obrázek se nepodařilo uložit"); }
   QString captureFailed() const override { return QStringLiteral("Obrazovku se nepodařilo zachytit"); }
   QString captureNotSaved() const override { return QStringLiteral("Zachycený obrázek se nepodařilo uložit"); }

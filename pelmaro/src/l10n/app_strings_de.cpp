@@ -45,8 +45,6 @@ class AppStringsDe final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Ergebnisse speichern…"); }
   QString csvFiles() const override { return QStringLiteral("CSV-Dateien"); }
   QString jsonFiles() const override { return QStringLiteral("JSON-Dateien"); }
-  QString resultsSaved() const override { return QStringLiteral("Ergebnisse gespeichert"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Die Ergebnisse konnten nicht gespeichert werden"); }
   QString pasteFailed() const override { return QStringLiteral("Das eingefügte Bild konnte nicht gespeichert werden"); }
   QString captureFailed() const override { return QStringLiteral("Der Bildschirm konnte nicht aufgenommen werden"); }
   QString captureNotSaved() const override { return QStringLiteral("Das aufgenommene Bild konnte nicht gespeichert werden"); }

@@ -45,8 +45,6 @@ class AppStringsEn final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Save results…"); }
   QString csvFiles() const override { return QStringLiteral("CSV files"); }
   QString jsonFiles() const override { return QStringLiteral("JSON files"); }
-  QString resultsSaved() const override { return QStringLiteral("Results saved"); }
-  QString resultsNotSaved() const override { return QStringLiteral("The results could not be saved"); }
   QString pasteFailed() const override { return QStringLiteral("The pasted image could not be saved"); }
   QString captureFailed() const override { return QStringLiteral("The screen could not be captured"); }
   QString captureNotSaved() const override { return QStringLiteral("The captured image could not be saved"); }

@@ -45,8 +45,6 @@ class AppStringsEs final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Guardar resultados…"); }
   QString csvFiles() const override { return QStringLiteral("Archivos CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Archivos JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Resultados guardados"); }
-  QString resultsNotSaved() const override { return QStringLiteral("No se pudieron guardar los resultados"); }
   QString pasteFailed() const override { return QStringLiteral("No se pudo guardar la imagen pegada"); }
   QString captureFailed() const override { return QStringLiteral("No se pudo capturar la pantalla"); }
   QString captureNotSaved() const override { return QStringLiteral("No se pudo guardar la imagen capturada"); }

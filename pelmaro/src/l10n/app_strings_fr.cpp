@@ -45,8 +45,6 @@ class AppStringsFr final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Enregistrer les résultats…"); }
   QString csvFiles() const override { return QStringLiteral("Fichiers CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Fichiers JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Résultats enregistrés"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Impossible d’enregistrer les résultats"); }
   QString pasteFailed() const override { return QStringLiteral("Impossible d’enregistrer l’image collée"); }
   QString captureFailed() const override { return QStringLiteral("Impossible de capturer l’écran"); }
   QString captureNotSaved() const override { return QStringLiteral("Impossible d’enregistrer l’image capturée"); }

@@ -43,8 +43,6 @@ class AppStringsId final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Simpan hasil…"); }
   QString csvFiles() const override { return QStringLiteral("File CSV"); }
   QString jsonFiles() const override { return QStringLiteral("File JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Hasil disimpan"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Hasil tidak dapat disimpan"); }
   QString pasteFailed() const override { return QStringLiteral("Gambar yang ditempel tidak dapat disimpan"); }
   QString captureFailed() const override { return QStringLiteral("Layar tidak dapat ditangkap"); }
   QString captureNotSaved() const override { return QStringLiteral("Gambar tangkapan layar tidak dapat disimpan"); }

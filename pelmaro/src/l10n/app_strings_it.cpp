@@ -45,8 +45,6 @@ class AppStringsIt final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Salva risultati…"); }
   QString csvFiles() const override { return QStringLiteral("File CSV"); }
   QString jsonFiles() const override { return QStringLiteral("File JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Risultati salvati"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Impossibile salvare i risultati"); }
   QString pasteFailed() const override { return QStringLiteral("Impossibile salvare l’immagine incollata"); }
   QString captureFailed() const override { return QStringLiteral("Impossibile catturare lo schermo"); }
   QString captureNotSaved() const override { return QStringLiteral("Impossibile salvare l’immagine catturata"); }

@@ -43,8 +43,6 @@ class AppStringsJa final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("結果を保存…"); }
   QString csvFiles() const override { return QStringLiteral("CSV ファイル"); }
   QString jsonFiles() const override { return QStringLiteral("JSON ファイル"); }
-  QString resultsSaved() const override { return QStringLiteral("結果を保存しました"); }
-  QString resultsNotSaved() const override { return QStringLiteral("結果を保存できませんでした"); }
   QString pasteFailed() const override { return QStringLiteral("貼り付けた画像を保存できませんでした"); }
   QString captureFailed() const override { return QStringLiteral("画面をキャプチャできませんでした"); }
   QString captureNotSaved() const override { return QStringLiteral("キャプチャした画像を保存できませんでした"); }

@@ -43,8 +43,6 @@ class AppStringsKo final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("결과 저장…"); }
   QString csvFiles() const override { return QStringLiteral("CSV 파일"); }
   QString jsonFiles() const override { return QStringLiteral("JSON 파일"); }
-  QString resultsSaved() const override { return QStringLiteral("결과 저장됨"); }
-  QString resultsNotSaved() const override { return QStringLiteral("결과를 저장할 수 없습니다"); }
   QString pasteFailed() const override { return QStringLiteral("붙여넣은 이미지를 저장할 수 없습니다"); }
   QString captureFailed() const override { return QStringLiteral("화면을 캡처할 수 없습니다"); }
   QString captureNotSaved() const override { return QStringLiteral("캡처한 이미지를 저장할 수 없습니다"); }

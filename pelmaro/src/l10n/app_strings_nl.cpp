@@ -45,8 +45,6 @@ class AppStringsNl final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Resultaten opslaan…"); }
   QString csvFiles() const override { return QStringLiteral("CSV-bestanden"); }
   QString jsonFiles() const override { return QStringLiteral("JSON-bestanden"); }
-  QString resultsSaved() const override { return QStringLiteral("Resultaten opgeslagen"); }
-  QString resultsNotSaved() const override { return QStringLiteral("De resultaten konden niet worden opgeslagen"); }
   QString pasteFailed() const override { return QStringLiteral("De geplakte afbeelding kon niet worden opgeslagen"); }
   QString captureFailed() const override { return QStringLiteral("Het scherm kon niet worden vastgelegd"); }
   QString captureNotSaved() const override { return QStringLiteral("De vastgelegde afbeelding kon niet worden opgeslagen"); }

@@ -51,8 +51,6 @@ class AppStringsPl final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Zapisz wyniki…"); }
   QString csvFiles() const override { return QStringLiteral("Pliki CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Pliki JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Zapisano wyniki"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Nie udało się zapisać wyników"); }
   QString pasteFailed() const override { return QStringLiteral("Nie udało się zapisać wklejonego obrazu"); }
   QString captureFailed() const override { return QStringLiteral("Nie udało się przechwycić ekranu"); }
   QString captureNotSaved() const override { return QStringLiteral("Nie udało się zapisać przechwyconego obrazu"); }

@@ -45,8 +45,6 @@ class AppStringsPt final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Salvar resultados…"); }
   QString csvFiles() const override { return QStringLiteral("Arquivos CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Arquivos JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Resultados salvos"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Não foi possível salvar os resultados"); }
   QString pasteFailed() const override { return QStringLiteral("Não foi possível salvar a imagem colada"); }
   QString captureFailed() const override { return QStringLiteral("Não foi possível capturar a tela"); }
   QString captureNotSaved() const override { return QStringLiteral("Não foi possível salvar a imagem capturada"); }

@@ -51,8 +51,6 @@ class AppStringsRu final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Сохранить результаты…"); }
   QString csvFiles() const override { return QStringLiteral("Файлы CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Файлы JSON"); }
-  QString resultsSaved() const override { return QStringLiteral("Результаты сохранены"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Не удалось сохранить результаты"); }
   QString pasteFailed() const override { return QStringLiteral("Не удалось сохранить вставленное изображение"); }
   QString captureFailed() const override { return QStringLiteral("Не удалось сделать снимок экрана"); }
   QString captureNotSaved() const override { return QStringLiteral("Не удалось сохранить снимок экрана"); }

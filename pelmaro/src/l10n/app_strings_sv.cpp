@@ -45,8 +45,6 @@ class AppStringsSv final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Spara resultat…"); }
   QString csvFiles() const override { return QStringLiteral("CSV-filer"); }
   QString jsonFiles() const override { return QStringLiteral("JSON-filer"); }
-  QString resultsSaved() const override { return QStringLiteral("Resultaten har sparats"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Resultaten kunde inte sparas"); }
   QString pasteFailed() const override { return QStringLiteral("Den inklistrade bilden kunde inte sparas"); }
   QString captureFailed() const override { return QStringLiteral("Skärmen kunde inte fångas"); }
   QString captureNotSaved() const override { return QStringLiteral("Den fångade bilden kunde inte sparas"); }

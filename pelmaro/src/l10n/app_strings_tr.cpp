@@ -43,8 +43,6 @@ class AppStringsTr final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("Sonuçları kaydet…"); }
   QString csvFiles() const override { return QStringLiteral("CSV dosyaları"); }
   QString jsonFiles() const override { return QStringLiteral("JSON dosyaları"); }
-  QString resultsSaved() const override { return QStringLiteral("Sonuçlar kaydedildi"); }
-  QString resultsNotSaved() const override { return QStringLiteral("Sonuçlar kaydedilemedi"); }
   QString pasteFailed() const override { return QStringLiteral("Yapıştırılan görsel kaydedilemedi"); }
   QString captureFailed() const override { return QStringLiteral("Ekran görüntüsü alınamadı"); }
   QString captureNotSaved() const override { return QStringLiteral("Yakalanan görsel kaydedilemedi"); }

@@ -43,8 +43,6 @@ class AppStringsZh final : public AppStrings {
   QString saveResults() const override { return QStringLiteral("保存结果…"); }
   QString csvFiles() const override { return QStringLiteral("CSV 文件"); }
   QString jsonFiles() const override { return QStringLiteral("JSON 文件"); }
-  QString resultsSaved() const override { return QStringLiteral("结果已保存"); }
-  QString resultsNotSaved() const override { return QStringLiteral("无法保存结果"); }
   QString pasteFailed() const override { return QStringLiteral("无法保存粘贴的图片"); }
   QString captureFailed() const override { return QStringLiteral("无法截取屏幕"); }
   QString captureNotSaved() const override { return QStringLiteral("无法保存截取的图片"); }
