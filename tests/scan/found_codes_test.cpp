@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {at("right", {300, 0, 100, 100}), at("left", {0, 40, 100, 100}),
                     at("middle", {150, 20, 60, 60})},
                    {"left", "middle", "right"}},
+        // A code printed inside another is what the picture is of.
+        LayoutCase{"code_inside_another_just_before_it",
+                   {at("first", {0, 0, 100, 100}), at("outer", {200, 0, 300, 300}),
+                    at("inner", {300, 100, 80, 80}), at("below", {0, 400, 100, 100})},
+                   {"first", "inner", "outer", "below"}},
         LayoutCase{"rows_top_to_bottom",
                    {at("below-left", {0, 200, 100, 100}), at("above-right", {300, 0, 100, 100}),
                     at("below-right", {300, 210, 100, 100}), at("above-left", {0, 10, 100, 100})},

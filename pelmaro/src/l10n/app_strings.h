@@ -39,6 +39,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
   Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
   Q_PROPERTY(QString statusBroken READ statusBroken CONSTANT)
+  Q_PROPERTY(QString statusTooLong READ statusTooLong CONSTANT)
   Q_PROPERTY(QString copyText READ copyText CONSTANT)
   Q_PROPERTY(QString copied READ copied CONSTANT)
   Q_PROPERTY(QString listNotSaved READ listNotSaved CONSTANT)
@@ -96,6 +97,8 @@ class AppStrings : public QObject {
   // A PDF that asks for a password to be opened, and one that cannot be.
   virtual QString statusLocked() const = 0;
   virtual QString statusBroken() const = 0;
+  // An image that would cost more work to read than one image may.
+  virtual QString statusTooLong() const = 0;
   virtual QString copyText() const = 0;
   virtual QString copied() const = 0;
   // Shown once when storing the list of files failed; the list stays as it is.

@@ -56,6 +56,7 @@ class AppStringsCs final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Zachycený obrázek se nepodařilo uložit"); }
   QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }
   QString statusBroken() const override { return QStringLiteral("Poškozené PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Čtení trvalo příliš dlouho"); }
   QString allSupportedFiles() const override { return QStringLiteral("Všechny podporované soubory"); }
   QString imageFiles() const override { return QStringLiteral("Obrázky"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }

@@ -50,6 +50,7 @@ class AppStringsDe final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Das aufgenommene Bild konnte nicht gespeichert werden"); }
   QString statusLocked() const override { return QStringLiteral("Passwortgeschütztes PDF"); }
   QString statusBroken() const override { return QStringLiteral("Beschädigtes PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Lesen dauerte zu lange"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alle unterstützten Dateien"); }
   QString imageFiles() const override { return QStringLiteral("Bilder"); }
   QString pdfFiles() const override { return QStringLiteral("PDF-Dokumente"); }

@@ -50,6 +50,7 @@ class AppStringsEn final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("The captured image could not be saved"); }
   QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }
   QString statusBroken() const override { return QStringLiteral("Damaged PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Took too long to read"); }
   QString allSupportedFiles() const override { return QStringLiteral("All supported files"); }
   QString imageFiles() const override { return QStringLiteral("Images"); }
   QString pdfFiles() const override { return QStringLiteral("PDF documents"); }

@@ -50,6 +50,7 @@ class AppStringsEs final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("No se pudo guardar la imagen capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido con contraseña"); }
   QString statusBroken() const override { return QStringLiteral("PDF dañado"); }
+  QString statusTooLong() const override { return QStringLiteral("La lectura tardó demasiado"); }
   QString allSupportedFiles() const override { return QStringLiteral("Todos los archivos compatibles"); }
   QString imageFiles() const override { return QStringLiteral("Imágenes"); }
   QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }

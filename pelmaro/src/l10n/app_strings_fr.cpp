@@ -50,6 +50,7 @@ class AppStringsFr final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Impossible d’enregistrer l’image capturée"); }
   QString statusLocked() const override { return QStringLiteral("PDF protégé par un mot de passe"); }
   QString statusBroken() const override { return QStringLiteral("PDF endommagé"); }
+  QString statusTooLong() const override { return QStringLiteral("Lecture trop longue"); }
   QString allSupportedFiles() const override { return QStringLiteral("Tous les fichiers pris en charge"); }
   QString imageFiles() const override { return QStringLiteral("Images"); }
   QString pdfFiles() const override { return QStringLiteral("Documents PDF"); }

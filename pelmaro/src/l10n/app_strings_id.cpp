@@ -48,6 +48,7 @@ class AppStringsId final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Gambar tangkapan layar tidak dapat disimpan"); }
   QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }
   QString statusBroken() const override { return QStringLiteral("PDF rusak"); }
+  QString statusTooLong() const override { return QStringLiteral("Terlalu lama dibaca"); }
   QString allSupportedFiles() const override { return QStringLiteral("Semua file yang didukung"); }
   QString imageFiles() const override { return QStringLiteral("Gambar"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumen PDF"); }

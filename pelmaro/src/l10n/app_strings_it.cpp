@@ -50,6 +50,7 @@ class AppStringsIt final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Impossibile salvare l’immagine catturata"); }
   QString statusLocked() const override { return QStringLiteral("PDF protetto da password"); }
   QString statusBroken() const override { return QStringLiteral("PDF danneggiato"); }
+  QString statusTooLong() const override { return QStringLiteral("Lettura troppo lunga"); }
   QString allSupportedFiles() const override { return QStringLiteral("Tutti i file supportati"); }
   QString imageFiles() const override { return QStringLiteral("Immagini"); }
   QString pdfFiles() const override { return QStringLiteral("Documenti PDF"); }

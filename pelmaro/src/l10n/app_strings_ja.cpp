@@ -48,6 +48,7 @@ class AppStringsJa final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("キャプチャした画像を保存できませんでした"); }
   QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }
   QString statusBroken() const override { return QStringLiteral("破損した PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("読み取りに時間がかかりすぎました"); }
   QString allSupportedFiles() const override { return QStringLiteral("対応しているすべてのファイル"); }
   QString imageFiles() const override { return QStringLiteral("画像"); }
   QString pdfFiles() const override { return QStringLiteral("PDF ドキュメント"); }

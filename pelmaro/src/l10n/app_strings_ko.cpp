@@ -48,6 +48,7 @@ class AppStringsKo final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("캡처한 이미지를 저장할 수 없습니다"); }
   QString statusLocked() const override { return QStringLiteral("암호로 보호된 PDF"); }
   QString statusBroken() const override { return QStringLiteral("손상된 PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("읽는 데 시간이 너무 오래 걸림"); }
   QString allSupportedFiles() const override { return QStringLiteral("지원되는 모든 파일"); }
   QString imageFiles() const override { return QStringLiteral("이미지"); }
   QString pdfFiles() const override { return QStringLiteral("PDF 문서"); }

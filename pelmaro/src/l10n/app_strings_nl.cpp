@@ -50,6 +50,7 @@ class AppStringsNl final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("De vastgelegde afbeelding kon niet worden opgeslagen"); }
   QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }
   QString statusBroken() const override { return QStringLiteral("Beschadigde pdf"); }
+  QString statusTooLong() const override { return QStringLiteral("Lezen duurde te lang"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alle ondersteunde bestanden"); }
   QString imageFiles() const override { return QStringLiteral("Afbeeldingen"); }
   QString pdfFiles() const override { return QStringLiteral("Pdf-documenten"); }

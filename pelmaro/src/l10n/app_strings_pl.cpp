@@ -56,6 +56,7 @@ class AppStringsPl final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Nie udało się zapisać przechwyconego obrazu"); }
   QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }
   QString statusBroken() const override { return QStringLiteral("Uszkodzony PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Odczyt trwał zbyt długo"); }
   QString allSupportedFiles() const override { return QStringLiteral("Wszystkie obsługiwane pliki"); }
   QString imageFiles() const override { return QStringLiteral("Obrazy"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }

@@ -50,6 +50,7 @@ class AppStringsPt final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Não foi possível salvar a imagem capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }
   QString statusBroken() const override { return QStringLiteral("PDF danificado"); }
+  QString statusTooLong() const override { return QStringLiteral("A leitura demorou muito"); }
   QString allSupportedFiles() const override { return QStringLiteral("Todos os arquivos compatíveis"); }
   QString imageFiles() const override { return QStringLiteral("Imagens"); }
   QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }

@@ -56,6 +56,7 @@ class AppStringsRu final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Не удалось сохранить снимок экрана"); }
   QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }
   QString statusBroken() const override { return QStringLiteral("Повреждённый PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Чтение заняло слишком много времени"); }
   QString allSupportedFiles() const override { return QStringLiteral("Все поддерживаемые файлы"); }
   QString imageFiles() const override { return QStringLiteral("Изображения"); }
   QString pdfFiles() const override { return QStringLiteral("Документы PDF"); }

@@ -50,6 +50,7 @@ class AppStringsSv final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Den fångade bilden kunde inte sparas"); }
   QString statusLocked() const override { return QStringLiteral("Lösenordsskyddad PDF"); }
   QString statusBroken() const override { return QStringLiteral("Skadad PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Läsningen tog för lång tid"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alla filer som stöds"); }
   QString imageFiles() const override { return QStringLiteral("Bilder"); }
   QString pdfFiles() const override { return QStringLiteral("PDF-dokument"); }

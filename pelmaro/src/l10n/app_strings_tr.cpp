@@ -48,6 +48,7 @@ class AppStringsTr final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Yakalanan görsel kaydedilemedi"); }
   QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }
   QString statusBroken() const override { return QStringLiteral("Bozuk PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("Okuma çok uzun sürdü"); }
   QString allSupportedFiles() const override { return QStringLiteral("Desteklenen tüm dosyalar"); }
   QString imageFiles() const override { return QStringLiteral("Görseller"); }
   QString pdfFiles() const override { return QStringLiteral("PDF belgeleri"); }

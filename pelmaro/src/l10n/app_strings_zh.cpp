@@ -48,6 +48,7 @@ class AppStringsZh final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("无法保存截取的图片"); }
   QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }
   QString statusBroken() const override { return QStringLiteral("已损坏的 PDF"); }
+  QString statusTooLong() const override { return QStringLiteral("读取耗时过长"); }
   QString allSupportedFiles() const override { return QStringLiteral("所有支持的文件"); }
   QString imageFiles() const override { return QStringLiteral("图片"); }
   QString pdfFiles() const override { return QStringLiteral("PDF 文档"); }

@@ -96,11 +96,28 @@ void sortIntoRows(QList<ReadCode>& codes) {
   }
 }
 
+// A code printed inside another one (a logo that is itself a code) moves
+// just before the code around it: it is what a picture of the two is of, and
+// the one a single read has always given.
+void nestedFirst(QList<ReadCode>& codes) {
+  for (qsizetype at = 1; at < codes.size(); ++at) {
+    const QRectF inner = boundsOf(codes[at].corners);
+    for (qsizetype outer = 0; outer < at; ++outer) {
+      const QRectF around = boundsOf(codes[outer].corners);
+      if (around.contains(inner) && around != inner) {
+        codes.move(at, outer);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 QList<ReadCode> arrangedCodes(QList<ReadCode> codes) {
   QList<ReadCode> arranged = withSequencesJoined(withoutRepeats(codes));
   sortIntoRows(arranged);
+  nestedFirst(arranged);
   return arranged;
 }
 

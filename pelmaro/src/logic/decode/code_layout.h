@@ -12,7 +12,8 @@ namespace pelmaro {
 // code that spans the rectangle around its parts, then top to bottom and left
 // to right. Codes whose tops differ by less than half the height of the first
 // of them count as one row, so a row whose codes are a little askew still
-// reads left to right.
+// reads left to right. A code lying wholly inside another's outline comes
+// just before it.
 QList<ReadCode> arrangedCodes(QList<ReadCode> codes);
 
 // The codes moved from the pixels of a scaled copy into those of the image:

@@ -15,6 +15,7 @@
 #include "logic/decode/code_layout.h"
 #include "logic/decode/luminance.h"
 #include "logic/decode/rescue_attempts.h"
+#include "logic/decode/tiled_read.h"
 
 namespace pelmaro {
 namespace {
@@ -141,16 +142,6 @@ QrDecodeResult settleAttempts(std::optional<ReaderResult> first,
 
 namespace {
 
-// The symbol the single read gives, out of a read of every symbol. The reader
-// sorts what it finds by place, so among several the one it meets first is
-// no longer known and only a single read tells; a lone one is that symbol.
-std::optional<ReaderResult> firstOf(const std::vector<ReaderResult>& all, const LuminanceView& view,
-                                    const ReaderAttempt& how) {
-  if (all.empty()) return std::nullopt;
-  if (all.size() == 1) return all.front();
-  return readQr(view, how);
-}
-
 // The same symbol in another read of the same image: the same data bytes,
 // nearest to where it was found.
 std::optional<ReaderResult> sameSymbolIn(const std::vector<ReaderResult>& all,
@@ -192,45 +183,54 @@ QList<ReadCode> settledCodes(const std::vector<ReaderResult>& first,
 
 }  // namespace
 
-std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how) {
+std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how,
+                                          const ReadBudget& budget) {
   how.utf8CharacterSet = true;
-  const std::vector<ReaderResult> firstAll = readAllQr(view, how);
+  const ViewRead first = readEverySymbol(view, how, budget);
   // Without the hint the reader could only find what it did not with it when
   // the hint can make it refuse a symbol; with this reader it cannot, and on
   // a large photo the repeat costs as much as the first run.
-  if (firstAll.empty() && hintChangesOnlyText()) return std::nullopt;
-  std::optional<ReaderResult> first = firstOf(firstAll, view, how);
-  bool foundSymbol = first.has_value();
+  const bool retryWithoutHint = first.symbols.empty() && !hintChangesOnlyText();
   how.utf8CharacterSet = false;
-  std::optional<std::vector<ReaderResult>> secondAll;
+  std::optional<ViewRead> second;
   const auto readSecond = [&]() -> const std::vector<ReaderResult>& {
-    if (!secondAll) secondAll = readAllQr(view, how);
-    return *secondAll;
+    if (!second) second = readEverySymbol(view, how, budget);
+    return second->symbols;
   };
-  QrDecodeResult settled = settleAttempts(std::move(first), [&] {
-    std::optional<ReaderResult> second = firstOf(readSecond(), view, how);
-    foundSymbol = foundSymbol || second.has_value();
-    return second;
-  });
-  if (!foundSymbol) return std::nullopt;
-  if (!settled.found()) return settled;
-  return settled.withCodes(settledCodes(firstAll, readSecond));
+  if (first.symbols.empty() && !retryWithoutHint) {
+    if (first.boundHit) return QrDecodeResult::tooLong();
+    return std::nullopt;
+  }
+  const QList<ReadCode> codes = settledCodes(first.symbols, readSecond);
+  if (codes.isEmpty()) {
+    if (!first.symbols.empty() || !readSecond().empty()) return QrDecodeResult::noQr();
+    if (first.boundHit || second->boundHit) return QrDecodeResult::tooLong();
+    return std::nullopt;
+  }
+  // The row's text is the first code in reading order: the list is the one
+  // truth, and no second read is made to find the reader's own favourite.
+  return QrDecodeResult::success(arrangedCodes(codes).front().text, codes);
 }
 
-QrDecodeResult readPlainQr(const LuminanceView& view) {
-  return readSettled(view).value_or(QrDecodeResult::noQr());
+QrDecodeResult readPlainQr(const LuminanceView& view, const ReadBudget& budget) {
+  ReaderAttempt plain;
+  plain.inWindows = true;
+  return readSettled(view, plain, budget).value_or(QrDecodeResult::noQr());
 }
 
 QrDecodeResult decodeLuminance(Luminance luminance) {
-  QrDecodeResult plain = readPlainQr(viewOf(luminance));
+  const ReadBudget budget(kReadCpuLimit);
+  QrDecodeResult plain = readPlainQr(viewOf(luminance), budget);
   if (plain.found()) return plain.withCodes(arrangedCodes(plain.codes()));
+  // An image too dense to read whole is as dense to every rescue step.
+  if (plain.tookTooLong()) return plain;
   const int width = luminance.width;
   const int height = luminance.height;
   if (qint64(width) * height > kRescueMaxPixels) {
     // The full-size grey levels are let go here; the rescue never sees them.
     luminance = shrunkToFit(luminance, kRescueMaxPixels);
   }
-  const QrDecodeResult rescued = rescueQr(luminance).result;
+  const QrDecodeResult rescued = rescueQr(luminance, budget).result;
   return rescued.withCodes(arrangedCodes(scaledCodes(
       rescued.codes(), double(width) / luminance.width, double(height) / luminance.height)));
 }

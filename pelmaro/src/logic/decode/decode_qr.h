@@ -9,6 +9,7 @@
 #include "logic/decode/luminance.h"
 #include "logic/decode/memory_budget.h"
 #include "logic/decode/qr_reader.h"
+#include "logic/decode/read_budget.h"
 #include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
@@ -46,12 +47,12 @@ QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget = nullptr)
 // The same for a file's bytes already in memory.
 QrDecodeResult decodeQrBytes(QByteArray bytes);
 
-// Reads the first QR code of a decoded image, with every code of the pass
-// that read it.
+// Reads the QR codes of a decoded image: the first in reading order as the
+// text, with every code of the pass that read it.
 QrDecodeResult decodeQrImage(const QImage& image);
 
-// Reads the first QR code of an image's luminance: the plain search and,
-// only when it reads nothing, the rescue steps (on a shrunken copy for an
+// Reads the QR codes of an image's luminance within kReadCpuLimit: the plain
+// search and, only when it reads nothing, the rescue steps (on a shrunken copy for an
 // image above kRescueMaxPixels). Every code that the successful pass read
 // comes with it, in the image's own pixels however the pass scaled it, in
 // the order arrangedCodes gives.
@@ -60,18 +61,22 @@ QrDecodeResult decodeLuminance(Luminance luminance);
 // The whole buffer as the reader sees it.
 LuminanceView viewOf(const Luminance& luminance);
 
-// One search of the image, settled into a result: a run with the UTF-8 hint,
-// then the same search without it when the text came out replaced, or when
-// the first run found nothing and the hint could have made the reader refuse
-// the symbol. Nothing when no run found a symbol; a symbol whose text is
-// empty still counts as found, so a caller trying one search after another
-// stops there. The plain attempts and every rescue step go through this.
-// A text comes with every code the search read, each settled the same way,
-// in the pixels of the view and in the reader's order.
-std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how = {});
+// One search of the image, whole and, when it is large, window by window,
+// settled into a result: each symbol's text from the run with the UTF-8
+// hint, and from a run without it when the text came out replaced. The
+// result's text is the first code in reading order, and every code read
+// comes with it, in the pixels of the view. Nothing when no symbol was found
+// and the whole view was searched; a symbol whose text is empty still counts
+// as found (noQr), so a caller trying one search after another stops there,
+// and so does a view left partly unread for holding more finder patterns
+// than the reader is given (tooLong). The plain attempt and every rescue
+// step go through this.
+std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttempt how = {},
+                                          const ReadBudget& budget = ReadBudget::unlimited());
 
 // The plain search alone, settled into a result.
-QrDecodeResult readPlainQr(const LuminanceView& view);
+QrDecodeResult readPlainQr(const LuminanceView& view,
+                           const ReadBudget& budget = ReadBudget::unlimited());
 
 // Picks the text from the first attempt and, when that read nothing or read
 // replacement characters, the second; repairs a replaced text from the

@@ -46,16 +46,6 @@ constexpr int kMaxSymbols = 255;
 
 bool hintChangesOnlyText() { return ZXING_VERSION_MAJOR == 1; }
 
-std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how) {
-  try {
-    const auto result = ZXing::ReadBarcode(viewOf(image), optionsFor(how));
-    if (!result.isValid()) return std::nullopt;
-    return resultOf(result);
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAttempt& how) {
   try {
     Options options = optionsFor(how);

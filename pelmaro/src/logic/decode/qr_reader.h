@@ -27,6 +27,11 @@ struct ReaderAttempt {
   bool tryHarder = false;
   bool tryRotate = false;
   bool tryDownscale = false;
+  // Also read a large view window by window (see readEverySymbol). Not the
+  // reader's own aid, and only the plain search uses it: the windows cost
+  // about as much as the whole view again, which every rescue step would
+  // pay on every image without a code.
+  bool inWindows = false;
   Binarization binarization = Binarization::localAverage;
 };
 
@@ -45,13 +50,8 @@ struct ReaderResult {
 // with the hint that finds nothing then needs no repeat without it.
 bool hintChangesOnlyText();
 
-// One run of the QR reader. Every failure of the reader counts as nothing read.
-std::optional<ReaderResult> readQr(const LuminanceView& image, const ReaderAttempt& how);
-
-// One run of the reader that goes on after the first symbol and gives every
-// one it finds, sorted by the reader by its top-left corner. Exactly one
-// symbol is the one readQr gives: the single read is this same search,
-// stopped at its first symbol.
+// One run of the reader that gives every symbol it finds. Every failure of
+// the reader counts as nothing read.
 std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAttempt& how);
 
 }  // namespace pelmaro

@@ -169,20 +169,20 @@ constexpr std::array kSteps = {
     Step{RescueStep::smoothed, Transform::smoothed, harder()},
 };
 
-std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum) {
+std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadBudget& budget) {
   if (std::max(lum.width, lum.height) > s.maxSide) return std::nullopt;
   switch (s.transform) {
     case Transform::none:
       break;
     case Transform::inverted: {
       invert(lum);
-      auto r = readSettled(viewOf(lum), s.how);
+      auto r = readSettled(viewOf(lum), s.how, budget);
       invert(lum);
       return r;
     }
     case Transform::rescaled: {
       const Luminance copy = rescaled(lum, s.scale);
-      auto r = readSettled(viewOf(copy), s.how);
+      auto r = readSettled(viewOf(copy), s.how, budget);
       if (!r) return r;
       return r->withCodes(scaledCodes(r->codes(), double(lum.width) / copy.width,
                                       double(lum.height) / copy.height));
@@ -197,7 +197,7 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum) {
       smooth(lum);
       break;
   }
-  return readSettled(viewOf(lum), s.how);
+  return readSettled(viewOf(lum), s.how, budget);
 }
 
 }  // namespace
@@ -228,10 +228,11 @@ qint64 rescueCost(int width, int height) {
   return pixels * (upscaled ? kUpscaledBytesPerPixel : kRescueBytesPerPixel);
 }
 
-RescueRead rescueQr(Luminance& lum) {
+RescueRead rescueQr(Luminance& lum, const ReadBudget& budget) {
   if (lum.pixels.empty()) return {};
   for (const Step& s : kSteps) {
-    if (auto r = runStep(s, lum)) return {std::move(*r), s.step};
+    if (budget.spent()) return {QrDecodeResult::tooLong(), std::nullopt};
+    if (auto r = runStep(s, lum, budget)) return {std::move(*r), s.step};
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "logic/decode/luminance.h"
+#include "logic/decode/read_budget.h"
 #include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
@@ -27,10 +28,12 @@ struct RescueRead {
   std::optional<RescueStep> step;  // the step that found the code, if any
 };
 
-// Runs the rescue steps over the luminance until one finds a code. The buffer
-// is changed in place (inverted and back, stretched, smoothed) so no second
-// full-size copy is ever made; afterwards its content is unspecified.
-RescueRead rescueQr(Luminance& luminance);
+// Runs the rescue steps over the luminance until one finds a code, or one
+// is cut short by the image's bound, or the budget is spent before the next
+// (both read as too long to read). The buffer is changed in place (inverted
+// and back, stretched, smoothed) so no second full-size copy is ever made;
+// afterwards its content is unspecified.
+RescueRead rescueQr(Luminance& luminance, const ReadBudget& budget = ReadBudget::unlimited());
 
 // The bytes the rescue steps hold at their peak for a luminance of this size,
 // the luminance itself included.

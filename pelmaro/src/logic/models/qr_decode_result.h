@@ -25,13 +25,19 @@ struct ReadCode {
   SequencePart sequence;
 };
 
-// What decoding one image yields. Only three shapes exist: not an image,
-// an image without a usable code, or a text. A text comes with every code
-// read in the same pass, the one that gave the text among them.
+// What decoding one image yields. Only four shapes exist: not an image, an
+// image without a usable code, an image whose reading was cut short by the
+// bound on the work one image may cost, or a text. A text comes with every
+// code read in the same pass, the one that gave the text among them.
 class QrDecodeResult {
  public:
   static QrDecodeResult notAnImage() { return {std::nullopt, false, false}; }
   static QrDecodeResult noQr() { return {std::nullopt, true, false}; }
+  static QrDecodeResult tooLong() {
+    QrDecodeResult r{std::nullopt, true, false};
+    r.tooLong_ = true;
+    return r;
+  }
   static QrDecodeResult success(QString text, QList<ReadCode> codes = {}) {
     QrDecodeResult r{std::move(text), true, true};
     r.codes_ = std::move(codes);
@@ -41,6 +47,7 @@ class QrDecodeResult {
   const std::optional<QString>& text() const { return text_; }
   bool decodable() const { return decodable_; }
   bool found() const { return found_; }
+  bool tookTooLong() const { return tooLong_; }
   const QList<ReadCode>& codes() const { return codes_; }
 
   // The same result with its codes replaced, e.g. moved into the pixels of
@@ -58,6 +65,7 @@ class QrDecodeResult {
   std::optional<QString> text_;
   bool decodable_;
   bool found_;
+  bool tooLong_ = false;
   QList<ReadCode> codes_;
 };
 

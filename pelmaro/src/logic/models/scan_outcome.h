@@ -13,8 +13,7 @@ namespace pelmaro {
 // The result of scanning one file: a text with its kind, or why nothing was
 // read. Holds only strings, enumerations and points so it can cross threads
 // by copy. A read file also lists every code found in it, top to bottom and
-// left to right; the text is the one code the scanner reads first, which need
-// not be the first of that list.
+// left to right; the text is the first of that list.
 class ScanOutcome {
  public:
   static inline const QString kMissing = QStringLiteral("missing");
@@ -24,6 +23,9 @@ class ScanOutcome {
   static inline const QString kLocked = QStringLiteral("locked");
   // A file that starts like a PDF but cannot be opened as one.
   static inline const QString kBroken = QStringLiteral("broken");
+  // An image whose reading was stopped at the bound on the work one image
+  // may cost.
+  static inline const QString kTooLong = QStringLiteral("toolong");
 
   static ScanOutcome success(QString path, QString text, QrContentKind kind,
                              QList<FoundCode> codes = {}) {

@@ -51,7 +51,10 @@ ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pa
       if (firstError.isEmpty()) firstError = page.error;
       continue;
     }
-    if (!page.result->found()) continue;
+    if (!page.result->found()) {
+      if (page.result->tookTooLong() && firstError.isEmpty()) firstError = ScanOutcome::kTooLong;
+      continue;
+    }
     if (!text) text = *page.result->text();
     for (const ReadCode& code : page.result->codes()) {
       codes.append(FoundCode(code.text, classifyQr(code.text), code.corners, int(i) + 1));

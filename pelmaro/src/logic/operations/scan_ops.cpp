@@ -54,6 +54,7 @@ struct DocumentJob {
 
 ScanOutcome readOutcome(const QString& path, const QrDecodeResult& result) {
   if (!result.decodable()) return ScanOutcome::failure(path, ScanOutcome::kUnsupported);
+  if (result.tookTooLong()) return ScanOutcome::failure(path, ScanOutcome::kTooLong);
   if (!result.found()) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
   QList<FoundCode> codes;
   codes.reserve(result.codes().size());

@@ -43,6 +43,7 @@ ResultFailure::Value resultFailureOf(const QString& error) {
   if (error == ScanOutcome::kUnsupported) return ResultFailure::Unsupported;
   if (error == ScanOutcome::kLocked) return ResultFailure::Locked;
   if (error == ScanOutcome::kBroken) return ResultFailure::Broken;
+  if (error == ScanOutcome::kTooLong) return ResultFailure::TooLong;
   return ResultFailure::Failed;
 }
 
@@ -74,6 +75,8 @@ QString failureText(const AppStrings& texts, ResultFailure::Value failure) {
       return texts.statusLocked();
     case ResultFailure::Broken:
       return texts.statusBroken();
+    case ResultFailure::TooLong:
+      return texts.statusTooLong();
     case ResultFailure::Failed:
       return texts.statusFailed();
     case ResultFailure::None:

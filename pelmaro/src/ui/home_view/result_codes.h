@@ -18,10 +18,10 @@ Q_ENUM_NS(Value)
 namespace ResultFailure {
 Q_NAMESPACE
 QML_ELEMENT
-// Only "noqr", "unsupported" and a PDF's "locked" and "broken" have texts of
-// their own; every other error, "missing" included, is shown as a plain
-// failure.
-enum Value { None, NoQr, Unsupported, Locked, Broken, Failed };
+// Only "noqr", "unsupported", "toolong" and a PDF's "locked" and "broken"
+// have texts of their own; every other error, "missing" included, is shown
+// as a plain failure.
+enum Value { None, NoQr, Unsupported, Locked, Broken, TooLong, Failed };
 Q_ENUM_NS(Value)
 }  // namespace ResultFailure
 

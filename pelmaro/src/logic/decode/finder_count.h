@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <vector>
+
+#include "logic/decode/qr_reader.h"
+
+namespace pelmaro {
+
+// The most finder patterns (the nested squares in three corners of a QR
+// code) one reader call is given. The reader pairs up every three patterns
+// of like size, so its cost grows with about the cube of their number: a
+// printed sheet of 60 codes shows 180 and some look-alikes in its text and
+// data modules, while 400 keep one call under about a second.
+inline constexpr int kMaxFinderPatterns = 400;
+
+// Where a view seems to hold finder patterns, found cheaply along every third
+// row with a local threshold: each crossing of a pattern's centre square in
+// the proportions 1 : 1 : 3 : 1 : 1 that the column through it confirms,
+// weighted so that a pattern counts about once however many rows cross it.
+class FinderPatternCount {
+ public:
+  explicit FinderPatternCount(const LuminanceView& view);
+
+  // About how many patterns have their centre inside `area`, in the view's
+  // pixels, and inside none of the `besides` (codes already read).
+  int within(const QRect& area, const std::vector<QRectF>& besides = {}) const;
+
+ private:
+  struct Crossing {
+    int x = 0;
+    int y = 0;
+    float share = 0;
+  };
+  std::vector<Crossing> crossings_;
+};
+
+}  // namespace pelmaro
