@@ -39,7 +39,7 @@ QList<Placement> placementsOf(const QString& image) {
 class Sheet : public testing::TestWithParam<const char*> {};
 
 // Every code, in reading order, each centred where it was placed; the text
-// is the one the scanner reads first, which is one of them.
+// is the first of them.
 TEST_P(Sheet, GivesEveryCodeWhereItWasPlaced) {
   const QString path = fixture(GetParam());
   const QList<Placement> placed = placementsOf(path);
@@ -55,13 +55,12 @@ TEST_P(Sheet, GivesEveryCodeWhereItWasPlaced) {
     EXPECT_LE(QLineF(centre, placed[i].centre).length(), placed[i].radius)
         << code.text().toStdString() << " centred at " << centre.x() << ", " << centre.y();
   }
-  const auto first = std::find_if(o.codes().cbegin(), o.codes().cend(),
-                                  [&](const FoundCode& c) { return c.text() == *o.text(); });
-  ASSERT_NE(first, o.codes().cend());
-  EXPECT_EQ(*o.kind(), first->kind());
+  EXPECT_EQ(*o.text(), o.codes().front().text());
+  EXPECT_EQ(*o.kind(), o.codes().front().kind());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Sheet, testing::Values("sheet-codes.png", "board-photo.jpg"),
+INSTANTIATE_TEST_SUITE_P(Fixtures, Sheet,
+                         testing::Values("sheet-codes.png", "board-photo.jpg", "sheet-60.jpg"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(0, name.find('.')).replace(name.find('-'), 1, "_");

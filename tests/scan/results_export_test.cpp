@@ -109,12 +109,12 @@ TEST(ExportTarget, TheChosenTypeSetsFormatAndExtension) {
     bool json;
   } cases[] = {
       {"/d/r.csv", 0, "/d/r.csv", false},
-      {"/d/r.csv", 1, "/d/r.json", true},     // JSON picked, the name kept .csv
-      {"/d/r.json", 0, "/d/r.csv", false},    // and the other way round
-      {"/d/r", 1, "/d/r.json", true},         // a bare name
+      {"/d/r.csv", 1, "/d/r.json", true},      // JSON picked, the name kept .csv
+      {"/d/r.json", 0, "/d/r.csv", false},     // and the other way round
+      {"/d/r", 1, "/d/r.json", true},          // a bare name
       {"/d/r.txt", 0, "/d/r.txt.csv", false},  // another extension stays part of the name
-      {"/d/R.JSON", 1, "/d/R.JSON", true},    // in any letter case
-      {"/d/r.json", -1, "/d/r.json", true},   // a dialog that does not say: the name decides
+      {"/d/R.JSON", 1, "/d/R.JSON", true},     // in any letter case
+      {"/d/r.json", -1, "/d/r.json", true},    // a dialog that does not say: the name decides
       {"/d/r", -1, "/d/r.csv", false},
   };
   for (const auto& c : cases) {
