@@ -65,7 +65,8 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
   FileListModel model(qrs, container.read(appStringsProvider));
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   const QStringList files{fixture("hello.png"), fixture("wifi.png"), fixture("blank.png"),
-                          fixture("note.txt"), fixture("missing.png")};
+                          fixture("note.txt"), fixture("finders-500.png"),
+                          fixture("missing.png")};
   qrs.addFiles(files);
   QFuture<void> scan = qrs.scanAll();
   while (!scan.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -83,6 +84,7 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
       {ResultKind::Wifi, en.kindWifi(), ResultFailure::None, {}},
       {ResultKind::None, {}, ResultFailure::NoQr, en.statusNoQr()},
       {ResultKind::None, {}, ResultFailure::Unsupported, en.statusUnsupported()},
+      {ResultKind::None, {}, ResultFailure::TooLong, en.statusTooLong()},
       {ResultKind::None, {}, ResultFailure::Failed, en.statusFailed()},
   };
   for (int row = 0; row < int(expected.size()); ++row) {
