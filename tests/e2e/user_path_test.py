@@ -476,6 +476,57 @@ class UserPathTest(unittest.TestCase):
         self.assert_entries(entries, self.expected_entries() + [(pasted, PASTED_TEXT, "text")])
         self.assertIsNone(d.program.poll(), "the program ended during the test")
 
+    def test_3_a_sheet_of_codes_and_a_file_too_long_to_read(self):
+        self._guard(self._sheet_and_too_long)
+
+    def _sheet_and_too_long(self, d):
+        # A printed page of 24 labels, each code 6 pixels a module, in a
+        # regular grid; and a small PNG tiled with hundreds of finder
+        # patterns, which no reader call is given.
+        work = d.folder("more")
+        sheet = os.path.join(work, "labels sheet.png")
+        texts = [f"https://example.com/label/{n}" for n in range(24)]
+        tiles = []
+        for n, text in enumerate(texts):
+            tile = os.path.join(work, f"label-{n:02}.png")
+            subprocess.run(["qrencode", "-s", "6", "-m", "4", "-o", tile, text], check=True)
+            tiles.append(tile)
+        subprocess.run(["montage", *tiles, "-tile", "6x4", "-geometry", "+60+60",
+                        "-background", "white", sheet], check=True)
+        finders = os.path.join(work, "finders.png")
+        subprocess.run(["convert", "-size", "16x16", "xc:white", "-fill", "black",
+                        "-draw", "rectangle 0,0 13,13", "-fill", "white",
+                        "-draw", "rectangle 2,2 11,11", "-fill", "black",
+                        "-draw", "rectangle 4,4 9,9", "-write", "mpr:finder", "+delete",
+                        "-size", "500x500", "tile:mpr:finder", finders], check=True)
+
+        dialog = d.open_dialog("ctrl+o")
+        self.assertEqual(d.window_name(dialog), "Open")
+        d.type(work)
+        d.key("Return")
+        d.type('"labels sheet.png" "finders.png"')
+        d.key("Return")
+        d.wait_dialog_closed("open")
+        d.focus_main_window()
+        d.key("ctrl+Return")
+
+        json_folder = d.folder("saved", "sheet")
+        dialog = d.open_dialog("ctrl+s")
+        d.choose_json_type()
+        d.type(json_folder)
+        d.key("Return")
+        d.key("ctrl+a")
+        d.type("results")
+        d.key("Return")
+        d.wait_dialog_closed("save")
+        entries = self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
+        by_path = {entry.get("path"): entry for entry in entries}
+        read = [code.get("text") for code in by_path[sheet].get("codes", [])]
+        self.assertEqual(read, texts, "the sheet's codes, in reading order")
+        self.assertEqual(by_path[sheet].get("text"), texts[0])
+        self.assertEqual(by_path[finders].get("error"), "toolong")
+        self.assertIsNone(d.program.poll(), "the program ended during the test")
+
     # --- Reading what was saved ---
 
     def expected_entries(self):
