@@ -100,7 +100,8 @@ FinderPatternCount::FinderPatternCount(const LuminanceView& view) {
           if (columnConfirms(view, centre, y, threshold, total)) {
             // The centre square is crossed on about 3/7 of the pattern's
             // height, on every kRowStep-th row: each crossing's share.
-            crossings_.push_back({centre, y, static_cast<float>(kRowStep * 7.0 / (3.0 * total))});
+            crossings_.push_back(
+                {centre, y, total, static_cast<float>(kRowStep * 7.0 / (3.0 * total))});
           }
         }
       }
@@ -109,10 +110,11 @@ FinderPatternCount::FinderPatternCount(const LuminanceView& view) {
   }
 }
 
-int FinderPatternCount::within(const QRect& area, const std::vector<QRectF>& besides) const {
+int FinderPatternCount::within(const QRect& area, const std::vector<QRectF>& besides,
+                               int minWidth) const {
   double count = 0;
   for (const Crossing& c : crossings_) {
-    if (!area.contains(c.x, c.y)) continue;
+    if (c.width < minWidth || !area.contains(c.x, c.y)) continue;
     const QPointF at(c.x, c.y);
     const auto holds = [&at](const QRectF& r) { return r.contains(at); };
     if (std::none_of(besides.begin(), besides.end(), holds)) count += c.share;

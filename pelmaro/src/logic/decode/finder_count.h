@@ -25,12 +25,14 @@ class FinderPatternCount {
 
   // About how many patterns have their centre inside `area`, in the view's
   // pixels, and inside none of the `besides` (codes already read).
-  int within(const QRect& area, const std::vector<QRectF>& besides = {}) const;
+  // Patterns narrower than `minWidth` pixels are left out.
+  int within(const QRect& area, const std::vector<QRectF>& besides = {}, int minWidth = 0) const;
 
  private:
   struct Crossing {
     int x = 0;
     int y = 0;
+    int width = 0;  // of the whole pattern along the row
     float share = 0;
   };
   std::vector<Crossing> crossings_;

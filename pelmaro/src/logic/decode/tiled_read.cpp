@@ -11,6 +11,12 @@ namespace {
 // A code needs three finder patterns, and the count may miss one.
 constexpr int kFinderPatternsWorthAWindow = 2;
 
+// Only patterns of three pixels a module or more count towards a window: in
+// a grainy photo of many megapixels, smaller look-alikes are mostly grain,
+// and each would cost a window's read (on the hard-photo set this reads 3
+// codes in 651 fewer, and a grainy 12-megapixel photo in a third of the time).
+constexpr int kWindowPatternWidth = 7 * 3;
+
 QRectF boundsOf(const Corners& corners) {
   QRectF r(corners[0], corners[0]);
   for (const QPointF& p : corners) r |= QRectF(p, p);
@@ -63,7 +69,9 @@ ViewRead readEverySymbol(const LuminanceView& view, const ReaderAttempt& how,
     for (int x : starts(view.width, kTileSide)) {
       const QRect area(x, y, std::min(kTileSide, view.width - x),
                        std::min(kTileSide, view.height - y));
-      if (patterns.within(area, explained) >= kFinderPatternsWorthAWindow) readArea(area);
+      if (patterns.within(area, explained, kWindowPatternWidth) >= kFinderPatternsWorthAWindow) {
+        readArea(area);
+      }
     }
   }
   return read;
