@@ -16,7 +16,7 @@ Options optionsFor(const ReaderAttempt& how) {
   options.setTryHarder(how.tryHarder);
   options.setTryRotate(how.tryRotate);
   options.setTryDownscale(how.tryDownscale);
-  options.setIsPure(false);
+  options.setIsPure(how.pure);
   if (how.utf8CharacterSet) options.setCharacterSet("UTF-8");
   return options;
 }

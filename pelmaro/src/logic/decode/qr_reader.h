@@ -27,6 +27,10 @@ struct ReaderAttempt {
   bool tryHarder = false;
   bool tryRotate = false;
   bool tryDownscale = false;
+  // The view is one code and its quiet zone, nothing else: the reader takes
+  // the code's outline from the dark pixels' extent instead of looking for
+  // its finder patterns, so damaged ones do not matter.
+  bool pure = false;
   // Also read a large view window by window (see readEverySymbol). Not the
   // reader's own aid, and only the plain search uses it: the windows cost
   // about as much as the whole view again, which every rescue step would

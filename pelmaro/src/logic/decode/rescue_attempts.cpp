@@ -1,6 +1,8 @@
 #include "logic/decode/rescue_attempts.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -16,6 +18,8 @@ namespace {
 // Upscaling pays off for codes a few pixels per module wide in small images;
 // on large ones it would cost far more than it finds.
 constexpr int kUpscaleMaxSide = 1600;
+
+constexpr double kTurnDegrees = 30;
 
 // Peak bytes per pixel of the luminance while the steps run, measured as
 // resident size. Qt scales a grey image smoothly only after converting it to
@@ -127,6 +131,49 @@ Luminance rescaled(const Luminance& lum, Scale scale) {
   return out;
 }
 
+// The luminance halved and turned by `degrees` about its centre, on white.
+// The reader's finder-pattern scan runs along rows and columns; a code whose
+// patterns are nicked, or which touches a dark edge, often reads at a slant
+// where the damage no longer lines up with the scan.
+struct Turned {
+  Luminance luminance;
+  QTransform back;  // from the turned copy's pixels to the luminance's
+};
+
+Turned turned(const Luminance& lum, Scale scale, double degrees) {
+  const Luminance small = rescaled(lum, scale);
+  const QImage grey(small.pixels.data(), small.width, small.height, small.width,
+                    QImage::Format_Grayscale8);
+  QTransform turn;
+  turn.rotate(degrees);
+  const QImage rotated =
+      grey.convertToFormat(QImage::Format_RGB32).transformed(turn, Qt::SmoothTransformation);
+  QImage onWhite(rotated.size(), QImage::Format_RGB32);
+  onWhite.fill(Qt::white);
+  {
+    QPainter painter(&onWhite);
+    painter.drawImage(0, 0, rotated);
+  }
+  const QImage out = onWhite.convertToFormat(QImage::Format_Grayscale8);
+  Turned t;
+  t.luminance.width = out.width();
+  t.luminance.height = out.height();
+  t.luminance.pixels.resize(static_cast<std::size_t>(out.width()) * out.height());
+  for (int y = 0; y < out.height(); ++y) {
+    std::copy_n(out.constScanLine(y), out.width(),
+                t.luminance.pixels.data() + static_cast<std::size_t>(y) * out.width());
+  }
+  // Qt turns about the origin and then moves the result into view, so its
+  // centre maps onto the source's centre.
+  QTransform toSmall;
+  toSmall.translate(small.width / 2.0, small.height / 2.0);
+  toSmall.rotate(-degrees);
+  toSmall.translate(-out.width() / 2.0, -out.height() / 2.0);
+  t.back = toSmall * QTransform::fromScale(double(lum.width) / small.width,
+                                           double(lum.height) / small.height);
+  return t;
+}
+
 // What a step does to the grey levels before the reader runs. Changes made in
 // place stay for the steps after, except the inversion, which is undone.
 enum class Transform {
@@ -135,6 +182,7 @@ enum class Transform {
   rescaled,   // a smoothly scaled copy, by the step's scale
   stretched,  // levels spread over the full range in place, when they are faint
   smoothed,   // a 3 x 3 box filter in place
+  turned,     // a smoothly scaled copy by the step's scale, turned by 30 degrees
 };
 
 struct Step {
@@ -146,6 +194,13 @@ struct Step {
 };
 
 constexpr Binarization kGlobal = Binarization::globalHistogram;
+
+constexpr ReaderAttempt pureAttempt() {
+  ReaderAttempt how;
+  how.pure = true;
+  return how;
+}
+constexpr ReaderAttempt kPure = pureAttempt();
 
 // Cheapest first; the first row that reads a symbol ends the rescue.
 constexpr std::array kSteps = {
@@ -167,6 +222,12 @@ constexpr std::array kSteps = {
     Step{RescueStep::stretched, Transform::stretched, thorough()},
     // Grain that survived everything else, averaged out over 3 x 3 pixels.
     Step{RescueStep::smoothed, Transform::smoothed, harder()},
+    // Damaged finder patterns, or a code touching a dark edge, read at a
+    // slant (on the hard-photo set: 4 more codes, among glare and test
+    // images built to be hard, none elsewhere).
+    Step{RescueStep::turned, Transform::turned, harder(), {1, 2}},
+    // The image as one code: its outline from the dark pixels' extent.
+    Step{RescueStep::pure, Transform::none, kPure},
 };
 
 std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadBudget& budget) {
@@ -186,6 +247,16 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadB
       if (!r) return r;
       return r->withCodes(scaledCodes(r->codes(), double(lum.width) / copy.width,
                                       double(lum.height) / copy.height));
+    }
+    case Transform::turned: {
+      const Turned copy = turned(lum, s.scale, kTurnDegrees);
+      auto r = readSettled(viewOf(copy.luminance), s.how, budget);
+      if (!r) return r;
+      QList<ReadCode> codes = r->codes();
+      for (ReadCode& code : codes) {
+        for (QPointF& p : code.corners) p = copy.back.map(p);
+      }
+      return r->withCodes(std::move(codes));
     }
     case Transform::stretched: {
       const auto [low, high] = spreadOf(lum);
@@ -218,6 +289,10 @@ std::string_view rescueStepName(RescueStep step) {
       return "downscaled";
     case RescueStep::stretched:
       return "stretched";
+    case RescueStep::turned:
+      return "turned";
+    case RescueStep::pure:
+      return "pure";
   }
   return "unknown";
 }

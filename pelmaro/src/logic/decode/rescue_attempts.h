@@ -19,6 +19,8 @@ enum class RescueStep {
   downscaled,       // shrunk smoothly to about two thirds
   stretched,        // a faint code whose grey levels are spread over the full range
   smoothed,         // grain averaged out over 3 x 3 pixels
+  turned,           // halved and turned by 30 degrees
+  pure,             // the image taken as one code, whatever its finder patterns
 };
 
 std::string_view rescueStepName(RescueStep step);
