@@ -3,10 +3,11 @@
 # sparse 3 GB file, small files that decode to huge images (the test
 # fixtures of that kind) and two of them in one batch.
 #
-# Last, a small image tiled with QR finder patterns, stopped after 30 s of CPU
-# time: zxing-cpp 1.4 pairs up every three patterns of like size and samples
-# each plausible set, so its cost grows with about the cube of the pattern
-# count, inside one call that nothing outside can stop.
+# Last, a small image tiled with QR finder patterns, with a guard of 30 s of
+# CPU time: zxing-cpp 1.4 pairs up every three patterns of like size and
+# samples each plausible set, so its cost grows with about the cube of the
+# pattern count, inside one call that nothing outside can stop. The scanner
+# counts the patterns first and refuses it as too long to read.
 #
 # usage: bench/hostile_files.sh SCAN_EXE [FIXTURE_DIR]
 #   SCAN_EXE is a pelmaro-scan; FIXTURE_DIR (default build/fixtures) holds the
@@ -39,7 +40,7 @@ measure "two GIFs in one batch" "$fixtures/screen-11000.gif" "$fixtures/screen-1
 measure "GIF and PNG together" "$fixtures/screen-11000.gif" "$fixtures/wide-11500.png"
 
 # A 500 x 500 grey PNG of about 600 bytes, tiled with finder patterns of
-# 2-pixel modules 16 pixels apart: still unbounded, see the note above.
+# 2-pixel modules 16 pixels apart: see the note above.
 python3 - "$work/finders.png" <<'PY'
 import struct, sys, zlib
 side, tile = 500, ['1111111', '1000001', '1011101', '1011101', '1011101', '1000001', '1111111']

@@ -54,7 +54,8 @@ for dir in ambrel_core/src pelmaro/src pelmaro host; do
 done
 for source in host/main.cpp host/title_bar_theme.cpp ambrel_core/src/app/open_url.cpp \
   ambrel_core/src/app/locale_controller.cpp ambrel_core/src/platform/installer_language.cpp \
-  ambrel_core/src/services/settings/json_settings_service.cpp; do
+  ambrel_core/src/services/settings/json_settings_service.cpp \
+  pelmaro/src/logic/decode/read_budget.cpp; do
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -w -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" "$source"
   echo "ok    $source"
 done
