@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <string>
 
 #include "logic/operations/scan_ops.h"
@@ -21,6 +22,16 @@ struct CorpusFolder {
 };
 
 void PrintTo(const CorpusFolder& f, std::ostream* os) { *os << f.name; }
+
+// Samples whose text file does not say what their symbol holds. qrcode-2's
+// 12.png and 13.png are one message drawn two ways; 12.txt has it right,
+// 13.txt drops the last letter of "photography". The symbol's error
+// correction settles which: a misread that kept the checksums and made the
+// other image's text instead is not a thing that happens.
+const QHash<QString, QString> kTextFileWrong{
+    {QStringLiteral("qrcode-2/13.png"),
+     QStringLiteral("The 2005 USGS aerial photography of the Washington Monument is censored.")},
+};
 
 class Corpus : public testing::TestWithParam<CorpusFolder> {};
 
@@ -42,7 +53,9 @@ TEST_P(Corpus, ReadsAtLeastTheFloorAndNeverAWrongText) {
     ++images;
     const ScanOutcome o = ScanOps::scanOne(path);
     if (!o.isSuccess()) continue;
-    EXPECT_EQ(*o.text(), QString::fromUtf8(expected.readAll())) << path.toStdString();
+    const QString sample = QDir(root).relativeFilePath(path);
+    EXPECT_EQ(*o.text(), kTextFileWrong.value(sample, QString::fromUtf8(expected.readAll())))
+        << path.toStdString();
     ++read;
   }
   EXPECT_EQ(images, f.images);
@@ -51,7 +64,7 @@ TEST_P(Corpus, ReadsAtLeastTheFloorAndNeverAWrongText) {
 
 INSTANTIATE_TEST_SUITE_P(
     ZxingSamples, Corpus,
-    testing::Values(CorpusFolder{"qrcode-1", 16, 16}, CorpusFolder{"qrcode-2", 46, 45},
+    testing::Values(CorpusFolder{"qrcode-1", 16, 16}, CorpusFolder{"qrcode-2", 46, 46},
                     CorpusFolder{"qrcode-3", 28, 26}, CorpusFolder{"qrcode-4", 41, 33},
                     CorpusFolder{"qrcode-5", 16, 16}, CorpusFolder{"qrcode-6", 15, 15},
                     // One structured-append sequence: its expected text is the

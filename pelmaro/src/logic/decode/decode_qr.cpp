@@ -218,10 +218,24 @@ QrDecodeResult readPlainQr(const LuminanceView& view, const ReadBudget& budget) 
   return readSettled(view, plain, budget).value_or(QrDecodeResult::noQr());
 }
 
+namespace {
+
+// The codes in the image's reading order, the first of them giving the text.
+// A step that read a turned copy ordered them in that copy, so the order is
+// settled again here, in the image's own pixels.
+QrDecodeResult arranged(const QrDecodeResult& result, QList<ReadCode> codes) {
+  if (!result.found() || codes.isEmpty()) return result;
+  QList<ReadCode> inOrder = arrangedCodes(std::move(codes));
+  QString text = inOrder.front().text;
+  return QrDecodeResult::success(std::move(text), std::move(inOrder));
+}
+
+}  // namespace
+
 QrDecodeResult decodeLuminance(Luminance luminance) {
   const ReadBudget budget(kReadCpuLimit);
   QrDecodeResult plain = readPlainQr(viewOf(luminance), budget);
-  if (plain.found()) return plain.withCodes(arrangedCodes(plain.codes()));
+  if (plain.found()) return arranged(plain, plain.codes());
   // An image too dense to read whole is as dense to every rescue step.
   if (plain.tookTooLong()) return plain;
   const int width = luminance.width;
@@ -231,8 +245,8 @@ QrDecodeResult decodeLuminance(Luminance luminance) {
     luminance = shrunkToFit(luminance, kRescueMaxPixels);
   }
   const QrDecodeResult rescued = rescueQr(luminance, budget).result;
-  return rescued.withCodes(arrangedCodes(scaledCodes(
-      rescued.codes(), double(width) / luminance.width, double(height) / luminance.height)));
+  return arranged(rescued, scaledCodes(rescued.codes(), double(width) / luminance.width,
+                                       double(height) / luminance.height));
 }
 
 QrDecodeResult decodeQrImage(const QImage& image) { return decodeLuminance(luminanceOf(image)); }

@@ -5,7 +5,9 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "logic/decode/code_layout.h"
@@ -102,6 +104,71 @@ void smooth(Luminance& lum) {
   }
 }
 
+// Contrast-limited equalisation in kEqualiseTiles x kEqualiseTiles regions,
+// done in place: each region's levels are spread by its own clipped
+// histogram, and each pixel blends the mappings of the four regions nearest
+// to it, so a code half in glare and half in shade gets contrast on both
+// sides without seams.
+constexpr int kEqualiseTiles = 8;
+constexpr int kEqualiseClip = 3;  // a level may hold at most 3 times its even share
+
+void equalise(Luminance& lum) {
+  const int w = lum.width;
+  const int h = lum.height;
+  if (w < kEqualiseTiles || h < kEqualiseTiles) return;
+  const int tileW = (w + kEqualiseTiles - 1) / kEqualiseTiles;
+  const int tileH = (h + kEqualiseTiles - 1) / kEqualiseTiles;
+  std::vector<std::array<std::uint8_t, 256>> maps(kEqualiseTiles * kEqualiseTiles);
+  for (int ty = 0; ty < kEqualiseTiles; ++ty) {
+    for (int tx = 0; tx < kEqualiseTiles; ++tx) {
+      std::array<qint64, 256> histogram{};
+      qint64 count = 0;
+      for (int y = ty * tileH; y < std::min(h, (ty + 1) * tileH); ++y) {
+        const std::uint8_t* row = lum.pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = tx * tileW; x < std::min(w, (tx + 1) * tileW); ++x) ++histogram[row[x]];
+        count += std::max(0, std::min(w, (tx + 1) * tileW) - tx * tileW);
+      }
+      count = std::max<qint64>(count, 1);
+      const qint64 limit = std::max<qint64>(1, kEqualiseClip * count / 256);
+      qint64 excess = 0;
+      for (qint64& n : histogram) {
+        if (n > limit) {
+          excess += n - limit;
+          n = limit;
+        }
+      }
+      qint64 sum = 0;
+      auto& map = maps[ty * kEqualiseTiles + tx];
+      for (int v = 0; v < 256; ++v) {
+        sum += histogram[v] + excess / 256;
+        map[v] = static_cast<std::uint8_t>(std::clamp<qint64>(sum * 255 / count, 0, 255));
+      }
+    }
+  }
+  // The region a coordinate falls in, the next one, and how far towards it.
+  const auto between = [](int at, int tile) {
+    const double f = (at + 0.5) / tile - 0.5;
+    const int first = std::clamp(static_cast<int>(std::floor(f)), 0, kEqualiseTiles - 1);
+    return std::tuple{first, std::min(first + 1, kEqualiseTiles - 1),
+                      std::clamp(f - first, 0.0, 1.0)};
+  };
+  std::vector<std::tuple<int, int, double>> columns(static_cast<std::size_t>(w));
+  for (int x = 0; x < w; ++x) columns[x] = between(x, tileW);
+  for (int y = 0; y < h; ++y) {
+    const auto [y0, y1, ay] = between(y, tileH);
+    std::uint8_t* row = lum.pixels.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const auto [x0, x1, ax] = columns[x];
+      const int v = row[x];
+      const double top =
+          maps[y0 * kEqualiseTiles + x0][v] * (1 - ax) + maps[y0 * kEqualiseTiles + x1][v] * ax;
+      const double bottom =
+          maps[y1 * kEqualiseTiles + x0][v] * (1 - ax) + maps[y1 * kEqualiseTiles + x1][v] * ax;
+      row[x] = static_cast<std::uint8_t>(top * (1 - ay) + bottom * ay + 0.5);
+    }
+  }
+}
+
 // A scale factor kept as a fraction: each side becomes side * numerator /
 // denominator in whole pixels, rounded down.
 struct Scale {
@@ -183,6 +250,7 @@ enum class Transform {
   stretched,  // levels spread over the full range in place, when they are faint
   smoothed,   // a 3 x 3 box filter in place
   turned,     // a smoothly scaled copy by the step's scale, turned by 30 degrees
+  equalised,  // contrast-limited equalisation by regions, in place
 };
 
 struct Step {
@@ -228,6 +296,8 @@ constexpr std::array kSteps = {
     Step{RescueStep::turned, Transform::turned, harder(), {1, 2}},
     // The image as one code: its outline from the dark pixels' extent.
     Step{RescueStep::pure, Transform::none, kPure},
+    // Glare and shade over part of a code: contrast spread region by region.
+    Step{RescueStep::equalised, Transform::equalised, harder(kGlobal)},
 };
 
 std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadBudget& budget) {
@@ -267,6 +337,9 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadB
     case Transform::smoothed:
       smooth(lum);
       break;
+    case Transform::equalised:
+      equalise(lum);
+      break;
   }
   return readSettled(viewOf(lum), s.how, budget);
 }
@@ -293,6 +366,8 @@ std::string_view rescueStepName(RescueStep step) {
       return "turned";
     case RescueStep::pure:
       return "pure";
+    case RescueStep::equalised:
+      return "equalised";
   }
   return "unknown";
 }

@@ -21,6 +21,7 @@ enum class RescueStep {
   smoothed,         // grain averaged out over 3 x 3 pixels
   turned,           // halved and turned by 30 degrees
   pure,             // the image taken as one code, whatever its finder patterns
+  equalised,        // contrast spread region by region, for glare and shade
 };
 
 std::string_view rescueStepName(RescueStep step);
