@@ -155,11 +155,14 @@ TEST(HomeKeyboard, TheFocusGoesOnWhenItsButtonIsDisabled) {
 TEST(HomeKeyboard, KeysCannotChangeTheListWhileAScanRuns) {
   Scanned s;
   Program& p = s.p;
+  // A sheet of sixty codes keeps the scan going long after the click.
+  p.dialog->answers = {{fixture("sheet-60.jpg")}};
+  p.click("addButton");
   qobject_cast<QQuickItem*>(p.find("fileList"))->forceActiveFocus(Qt::TabFocusReason);
   p.click("scanButton");
   ASSERT_TRUE(p.home().busy());
   press(p, Qt::Key_Delete);
-  EXPECT_EQ(p.home().fileCount(), 3);
+  EXPECT_EQ(p.home().fileCount(), 4);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
 }
 

@@ -52,7 +52,7 @@ TEST(FinderPatternCount, LeavesOutWhatCodesAlreadyReadExplain) {
                            static_cast<int>(grey.bytesPerLine())};
   const FinderPatternCount count(view);
   EXPECT_EQ(count.within(grey.rect()), 6);
-  EXPECT_EQ(count.within(grey.rect(), {QRectF(QPointF(50, 50), code.size())}), 3);
+  EXPECT_EQ(count.within(grey.rect(), {{QRectF(QPointF(50, 50), code.size())}}), 3);
   EXPECT_EQ(count.within(QRect(600, 0, 600, 400)), 3);
 }
 

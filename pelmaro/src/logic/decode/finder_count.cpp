@@ -27,35 +27,47 @@ bool finderProportions(const std::array<int, 5>& runs, int total) {
          near(runs[4], 1);
 }
 
-// Whether the column through a row's candidate centre crosses the same
-// pattern: dark centre, light, dark ring above and below, in the proportions
-// 1 : 1 : 3 : 1 : 1 of a module close to the row's, against the threshold the
-// row used there.
-bool columnConfirms(const LuminanceView& view, int x, int y, int threshold, int total) {
-  const auto darkAt = [&](int row) {
-    return view.data[static_cast<std::ptrdiff_t>(row) * view.stride + x] < threshold;
+// Whether the line through a row's candidate centre in direction (dx, dy)
+// crosses the same pattern: dark centre, light, dark ring on both sides, in
+// the proportions 1 : 1 : 3 : 1 : 1 and about as wide as along the row (a
+// diagonal step crosses a square's diagonal in as many steps as its side),
+// against the threshold the row used there.
+bool lineConfirms(const LuminanceView& view, int x, int y, int dx, int dy, int threshold,
+                  int total) {
+  const auto darkAt = [&](int px, int py) {
+    return view.data[static_cast<std::ptrdiff_t>(py) * view.stride + px] < threshold;
   };
-  if (!darkAt(y)) return false;
   const int limit = total * 2;  // no run of a true pattern is this long
   // Runs from the centre outwards: centre, light ring, dark ring.
-  std::array<int, 3> up{};
-  std::array<int, 3> down{};
-  const auto walk = [&](int step, std::array<int, 3>& runs) {
-    int row = y + step;
+  std::array<int, 3> back{};
+  std::array<int, 3> ahead{};
+  const auto walk = [&](int sx, int sy, std::array<int, 3>& runs) {
+    int px = x + sx;
+    int py = y + sy;
     for (int i = 0; i < 3; ++i) {
       const bool wantDark = i != 1;
-      while (row >= 0 && row < view.height && darkAt(row) == wantDark && runs[i] < limit) {
+      while (px >= 0 && px < view.width && py >= 0 && py < view.height &&
+             darkAt(px, py) == wantDark && runs[i] < limit) {
         ++runs[i];
-        row += step;
+        px += sx;
+        py += sy;
       }
       if (runs[i] == 0 && i > 0) return false;
     }
     return true;
   };
-  if (!walk(-1, up) || !walk(1, down)) return false;
-  const std::array<int, 5> runs{up[2], up[1], up[0] + 1 + down[0], down[1], down[2]};
-  const int columnTotal = runs[0] + runs[1] + runs[2] + runs[3] + runs[4];
-  return std::abs(columnTotal - total) * 2 <= total && finderProportions(runs, columnTotal);
+  if (!darkAt(x, y) || !walk(-dx, -dy, back) || !walk(dx, dy, ahead)) return false;
+  const std::array<int, 5> runs{back[2], back[1], back[0] + 1 + ahead[0], ahead[1], ahead[2]};
+  const int lineTotal = runs[0] + runs[1] + runs[2] + runs[3] + runs[4];
+  return std::abs(lineTotal - total) * 2 <= total && finderProportions(runs, lineTotal);
+}
+
+// A finder pattern is a ring around a square: the same proportions hold along
+// a diagonal too, which grain seldom matches. One of the two is enough: in a
+// photo, blur and perspective often spoil the other.
+bool diagonalConfirms(const LuminanceView& view, int x, int y, int threshold, int total) {
+  return lineConfirms(view, x, y, 1, 1, threshold, total) ||
+         lineConfirms(view, x, y, 1, -1, threshold, total);
 }
 
 }  // namespace
@@ -97,11 +109,12 @@ FinderPatternCount::FinderPatternCount(const LuminanceView& view) {
           const int from = std::max(0, centre - kHalfWindow);
           const int to = std::min(w, centre + kHalfWindow + 1);
           const int threshold = (sums[to] - sums[from]) / (to - from);
-          if (columnConfirms(view, centre, y, threshold, total)) {
+          if (lineConfirms(view, centre, y, 0, 1, threshold, total)) {
             // The centre square is crossed on about 3/7 of the pattern's
             // height, on every kRowStep-th row: each crossing's share.
-            crossings_.push_back(
-                {centre, y, total, static_cast<float>(kRowStep * 7.0 / (3.0 * total))});
+            crossings_.push_back({centre, y, total,
+                                  static_cast<float>(kRowStep * 7.0 / (3.0 * total)),
+                                  diagonalConfirms(view, centre, y, threshold, total)});
           }
         }
       }
@@ -110,14 +123,14 @@ FinderPatternCount::FinderPatternCount(const LuminanceView& view) {
   }
 }
 
-int FinderPatternCount::within(const QRect& area, const std::vector<QRectF>& besides,
-                               int minWidth) const {
+int FinderPatternCount::within(const QRect& area, const Counted& which) const {
   double count = 0;
   for (const Crossing& c : crossings_) {
-    if (c.width < minWidth || !area.contains(c.x, c.y)) continue;
+    if (c.width < which.minWidth || (which.diagonalsToo && !c.diagonal)) continue;
+    if (!area.contains(c.x, c.y)) continue;
     const QPointF at(c.x, c.y);
     const auto holds = [&at](const QRectF& r) { return r.contains(at); };
-    if (std::none_of(besides.begin(), besides.end(), holds)) count += c.share;
+    if (std::none_of(which.besides.begin(), which.besides.end(), holds)) count += c.share;
   }
   return static_cast<int>(count + 0.5);
 }

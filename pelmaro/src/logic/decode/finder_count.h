@@ -11,8 +11,9 @@ namespace pelmaro {
 // The most finder patterns (the nested squares in three corners of a QR
 // code) one reader call is given. The reader pairs up every three patterns
 // of like size, so its cost grows with about the cube of their number: a
-// printed sheet of 60 codes shows 180 and some look-alikes in its text and
-// data modules, while 400 keep one call under about a second.
+// printed sheet of 60 codes shows 180, while 400 keep one call under about a
+// second. Counted among those a diagonal confirms too, so that the grain of a
+// large photo does not count.
 inline constexpr int kMaxFinderPatterns = 400;
 
 // Where a view seems to hold finder patterns, found cheaply along every third
@@ -23,10 +24,18 @@ class FinderPatternCount {
  public:
   explicit FinderPatternCount(const LuminanceView& view);
 
+  struct Counted {
+    std::vector<QRectF> besides;  // areas left out: codes already read
+    int minWidth = 0;             // patterns narrower than this are left out
+    // Only patterns that a diagonal through the centre confirms too: far
+    // fewer look-alikes in grain, a few real patterns in a blurred photo.
+    bool diagonalsToo = false;
+  };
+
   // About how many patterns have their centre inside `area`, in the view's
-  // pixels, and inside none of the `besides` (codes already read).
-  // Patterns narrower than `minWidth` pixels are left out.
-  int within(const QRect& area, const std::vector<QRectF>& besides = {}, int minWidth = 0) const;
+  // pixels.
+  int within(const QRect& area, const Counted& which) const;
+  int within(const QRect& area) const { return within(area, Counted{}); }
 
  private:
   struct Crossing {
@@ -34,6 +43,7 @@ class FinderPatternCount {
     int y = 0;
     int width = 0;  // of the whole pattern along the row
     float share = 0;
+    bool diagonal = false;  // a diagonal confirms it too
   };
   std::vector<Crossing> crossings_;
 };

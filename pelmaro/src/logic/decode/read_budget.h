@@ -25,21 +25,22 @@ class ReadBudget {
   bool bounded_ = false;
 };
 
-// What reading one image may cost: a few seconds, far more than a hard
-// photo of 24 megapixels needs for every step, far less than a file made to
-// keep the reader busy would take.
+// What reading one image may cost: a few seconds, about twice what every
+// step takes on a blank picture of 120 megapixels, so that a photo without a
+// code still says so on a slower machine or a busy one, and far less than a
+// file made to keep the reader busy would take.
 // Builds instrumented by a sanitizer run several times slower and get as
 // much more.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-inline constexpr std::chrono::milliseconds kReadCpuLimit{4 * 4000};
+inline constexpr std::chrono::milliseconds kReadCpuLimit{4 * 8000};
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-inline constexpr std::chrono::milliseconds kReadCpuLimit{4 * 4000};
+inline constexpr std::chrono::milliseconds kReadCpuLimit{4 * 8000};
 #else
-inline constexpr std::chrono::milliseconds kReadCpuLimit{4000};
+inline constexpr std::chrono::milliseconds kReadCpuLimit{8000};
 #endif
 #else
-inline constexpr std::chrono::milliseconds kReadCpuLimit{4000};
+inline constexpr std::chrono::milliseconds kReadCpuLimit{8000};
 #endif
 
 }  // namespace pelmaro

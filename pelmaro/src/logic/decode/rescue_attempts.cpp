@@ -241,6 +241,30 @@ Turned turned(const Luminance& lum, Scale scale, double degrees) {
   return t;
 }
 
+// The luminance scaled smoothly and divided by its own far blur: the ground
+// comes out an even light grey however the light fell, and a module stands
+// out by how much darker it is than its surroundings.
+constexpr int kBackgroundDivisor = 24;  // the blur's scale: 1/24 of the side
+
+Luminance flattened(const Luminance& lum, Scale scale) {
+  Luminance out = rescaled(lum, scale);
+  const QImage grey(out.pixels.data(), out.width, out.height, out.width, QImage::Format_Grayscale8);
+  const QImage background =
+      grey.scaled(std::max(2, out.width / kBackgroundDivisor),
+                  std::max(2, out.height / kBackgroundDivisor), Qt::IgnoreAspectRatio,
+                  Qt::SmoothTransformation)
+          .scaled(out.width, out.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_Grayscale8);
+  for (int y = 0; y < out.height; ++y) {
+    const std::uint8_t* ground = background.constScanLine(y);
+    std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * out.width;
+    for (int x = 0; x < out.width; ++x) {
+      row[x] = static_cast<std::uint8_t>(std::min(255, row[x] * 200 / std::max<int>(ground[x], 8)));
+    }
+  }
+  return out;
+}
+
 // What a step does to the grey levels before the reader runs. Changes made in
 // place stay for the steps after, except the inversion, which is undone.
 enum class Transform {
@@ -250,7 +274,8 @@ enum class Transform {
   stretched,  // levels spread over the full range in place, when they are faint
   smoothed,   // a 3 x 3 box filter in place
   turned,     // a smoothly scaled copy by the step's scale, turned by 30 degrees
-  equalised,  // contrast-limited equalisation by regions, in place
+  equalised,  // a copy equalised by regions (contrast-limited)
+  flattened,  // a scaled copy divided by its far blur
 };
 
 struct Step {
@@ -286,18 +311,21 @@ constexpr std::array kSteps = {
     Step{RescueStep::upscaled, Transform::rescaled, harder(kGlobal), {2, 1}, kUpscaleMaxSide},
     // Shrinking to about two thirds averages grain finer than a module away.
     Step{RescueStep::downscaled, Transform::rescaled, harder(), {67, 100}},
+    // Glare and shade over part of a code: contrast spread region by region.
+    Step{RescueStep::equalised, Transform::equalised, harder(kGlobal)},
     // A faint code the local binarizer takes for a flat area.
     Step{RescueStep::stretched, Transform::stretched, thorough()},
     // Grain that survived everything else, averaged out over 3 x 3 pixels.
     Step{RescueStep::smoothed, Transform::smoothed, harder()},
+    // Light that falls off across the picture: the halved image (as the steps before left it) divided by
+    // its own far blur, so the ground is even and only the modules stand out.
+    Step{RescueStep::flattened, Transform::flattened, harder(), {1, 2}},
     // Damaged finder patterns, or a code touching a dark edge, read at a
     // slant (on the hard-photo set: 4 more codes, among glare and test
     // images built to be hard, none elsewhere).
     Step{RescueStep::turned, Transform::turned, harder(), {1, 2}},
     // The image as one code: its outline from the dark pixels' extent.
     Step{RescueStep::pure, Transform::none, kPure},
-    // Glare and shade over part of a code: contrast spread region by region.
-    Step{RescueStep::equalised, Transform::equalised, harder(kGlobal)},
 };
 
 std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadBudget& budget) {
@@ -337,9 +365,18 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadB
     case Transform::smoothed:
       smooth(lum);
       break;
-    case Transform::equalised:
-      equalise(lum);
-      break;
+    case Transform::equalised: {
+      Luminance copy = lum;
+      equalise(copy);
+      return readSettled(viewOf(copy), s.how, budget);
+    }
+    case Transform::flattened: {
+      const Luminance copy = flattened(lum, s.scale);
+      auto r = readSettled(viewOf(copy), s.how, budget);
+      if (!r) return r;
+      return r->withCodes(scaledCodes(r->codes(), double(lum.width) / copy.width,
+                                      double(lum.height) / copy.height));
+    }
   }
   return readSettled(viewOf(lum), s.how, budget);
 }
@@ -368,6 +405,8 @@ std::string_view rescueStepName(RescueStep step) {
       return "pure";
     case RescueStep::equalised:
       return "equalised";
+    case RescueStep::flattened:
+      return "flattened";
   }
   return "unknown";
 }

@@ -17,11 +17,12 @@ enum class RescueStep {
   inverted,         // a light code on a dark ground
   upscaled,         // images up to 1600 pixels wide enlarged smoothly
   downscaled,       // shrunk smoothly to about two thirds
+  equalised,        // contrast spread region by region, for glare and shade
   stretched,        // a faint code whose grey levels are spread over the full range
   smoothed,         // grain averaged out over 3 x 3 pixels
+  flattened,        // halved and divided by its far blur, for uneven light
   turned,           // halved and turned by 30 degrees
   pure,             // the image taken as one code, whatever its finder patterns
-  equalised,        // contrast spread region by region, for glare and shade
 };
 
 std::string_view rescueStepName(RescueStep step);

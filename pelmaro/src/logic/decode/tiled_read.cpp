@@ -47,7 +47,7 @@ ViewRead readEverySymbol(const LuminanceView& view, const ReaderAttempt& how,
   // One reader call on an area of the view, unless it holds too many finder
   // patterns for one.
   const auto readArea = [&](const QRect& area) {
-    if (patterns.within(area) > kMaxFinderPatterns || budget.spent()) {
+    if (patterns.within(area, {{}, 0, true}) > kMaxFinderPatterns || budget.spent()) {
       read.boundHit = true;
       return;
     }
@@ -69,7 +69,8 @@ ViewRead readEverySymbol(const LuminanceView& view, const ReaderAttempt& how,
     for (int x : starts(view.width, kTileSide)) {
       const QRect area(x, y, std::min(kTileSide, view.width - x),
                        std::min(kTileSide, view.height - y));
-      if (patterns.within(area, explained, kWindowPatternWidth) >= kFinderPatternsWorthAWindow) {
+      if (patterns.within(area, {explained, kWindowPatternWidth, false}) >=
+          kFinderPatternsWorthAWindow) {
         readArea(area);
       }
     }
