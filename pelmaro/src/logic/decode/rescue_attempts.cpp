@@ -317,8 +317,9 @@ constexpr std::array kSteps = {
     Step{RescueStep::stretched, Transform::stretched, thorough()},
     // Grain that survived everything else, averaged out over 3 x 3 pixels.
     Step{RescueStep::smoothed, Transform::smoothed, harder()},
-    // Light that falls off across the picture: the halved image (as the steps before left it) divided by
-    // its own far blur, so the ground is even and only the modules stand out.
+    // Light that falls off across the picture: the halved image, as the
+    // steps before left it, divided by its own far blur, so the ground is
+    // even and only the modules stand out.
     Step{RescueStep::flattened, Transform::flattened, harder(), {1, 2}},
     // Damaged finder patterns, or a code touching a dark edge, read at a
     // slant (on the hard-photo set: 4 more codes, among glare and test
