@@ -17,7 +17,7 @@ using ambrel::AmbrelLocale;
 using pelmaro::appStringsFor;
 using texts_test::codeOf;
 
-enum class Rule { none, exactlyOne, atMostOne, oneFewMany };
+enum class Rule { none, exactlyOne, atMostOne, russian, polish, czech };
 
 // The form a count takes under each rule, as an index into the language's
 // forms: singular 0 / plural 1, or one 0 / few 1 / many 2.
@@ -25,27 +25,31 @@ struct CountCase {
   int n;
   int exactlyOne;
   int atMostOne;
-  int oneFewMany;
+  int russian;
+  int polish;
+  int czech;
 };
 
 constexpr int kSingular = 0, kPlural = 1;
 constexpr int kOne = 0, kFew = 1, kMany = 2;
 
 constexpr std::array<CountCase, 14> kCounts{{
-    {0, kPlural, kSingular, kMany},
-    {1, kSingular, kSingular, kOne},
-    {2, kPlural, kPlural, kFew},
-    {4, kPlural, kPlural, kFew},
-    {5, kPlural, kPlural, kMany},
-    {11, kPlural, kPlural, kMany},
-    {12, kPlural, kPlural, kMany},
-    {14, kPlural, kPlural, kMany},
-    {21, kPlural, kPlural, kOne},
-    {22, kPlural, kPlural, kFew},
-    {104, kPlural, kPlural, kFew},
-    {111, kPlural, kPlural, kMany},
-    {112, kPlural, kPlural, kMany},
-    {1000, kPlural, kPlural, kMany},
+    // CLDR's rules for whole numbers: Polish takes one for 1 alone, Czech few
+    // for 2 to 4 alone.
+    {0, kPlural, kSingular, kMany, kMany, kMany},
+    {1, kSingular, kSingular, kOne, kOne, kOne},
+    {2, kPlural, kPlural, kFew, kFew, kFew},
+    {4, kPlural, kPlural, kFew, kFew, kFew},
+    {5, kPlural, kPlural, kMany, kMany, kMany},
+    {11, kPlural, kPlural, kMany, kMany, kMany},
+    {12, kPlural, kPlural, kMany, kMany, kMany},
+    {14, kPlural, kPlural, kMany, kMany, kMany},
+    {21, kPlural, kPlural, kOne, kMany, kMany},
+    {22, kPlural, kPlural, kFew, kFew, kMany},
+    {104, kPlural, kPlural, kFew, kFew, kMany},
+    {111, kPlural, kPlural, kMany, kMany, kMany},
+    {112, kPlural, kPlural, kMany, kMany, kMany},
+    {1000, kPlural, kPlural, kMany, kMany, kMany},
 }};
 
 int formIndex(Rule rule, const CountCase& c) {
@@ -56,8 +60,12 @@ int formIndex(Rule rule, const CountCase& c) {
       return c.exactlyOne;
     case Rule::atMostOne:
       return c.atMostOne;
-    case Rule::oneFewMany:
-      return c.oneFewMany;
+    case Rule::russian:
+      return c.russian;
+    case Rule::polish:
+      return c.polish;
+    case Rule::czech:
+      return c.czech;
   }
   return 0;
 }
@@ -82,17 +90,17 @@ const std::vector<LanguageForms>& allLanguageForms() {
        {Rule::exactlyOne, {u"Decode 1 image"_s, u"Decode %1 images"_s}},
        {Rule::exactlyOne, {u"1 code"_s, u"%1 codes"_s}}},
       {AmbrelLocale::ru,
-       {Rule::oneFewMany, {u"Изображение: %1"_s, u"Изображения: %1"_s, u"Изображений: %1"_s}},
+       {Rule::russian, {u"Изображение: %1"_s, u"Изображения: %1"_s, u"Изображений: %1"_s}},
        {Rule::none, {u"Распознать (%1)"_s}},
-       {Rule::oneFewMany, {u"%1 код"_s, u"%1 кода"_s, u"%1 кодов"_s}}},
+       {Rule::russian, {u"%1 код"_s, u"%1 кода"_s, u"%1 кодов"_s}}},
       {AmbrelLocale::id,
        {Rule::none, {u"%1 gambar"_s}},
        {Rule::none, {u"Pindai %1 gambar"_s}},
        {Rule::none, {u"%1 kode"_s}}},
       {AmbrelLocale::cs,
-       {Rule::oneFewMany, {u"Obrázek: %1"_s, u"Obrázky: %1"_s, u"Obrázků: %1"_s}},
+       {Rule::czech, {u"Obrázek: %1"_s, u"Obrázky: %1"_s, u"Obrázků: %1"_s}},
        {Rule::none, {u"Dekódovat (%1)"_s}},
-       {Rule::oneFewMany, {u"%1 kód"_s, u"%1 kódy"_s, u"%1 kódů"_s}}},
+       {Rule::czech, {u"%1 kód"_s, u"%1 kódy"_s, u"%1 kódů"_s}}},
       {AmbrelLocale::de,
        {Rule::exactlyOne, {u"1 Bild"_s, u"%1 Bilder"_s}},
        {Rule::exactlyOne, {u"1 Bild dekodieren"_s, u"%1 Bilder dekodieren"_s}},
@@ -114,9 +122,9 @@ const std::vector<LanguageForms>& allLanguageForms() {
        {Rule::exactlyOne, {u"1 afbeelding decoderen"_s, u"%1 afbeeldingen decoderen"_s}},
        {Rule::exactlyOne, {u"1 code"_s, u"%1 codes"_s}}},
       {AmbrelLocale::pl,
-       {Rule::oneFewMany, {u"Obraz: %1"_s, u"Obrazy: %1"_s, u"Obrazów: %1"_s}},
+       {Rule::polish, {u"Obraz: %1"_s, u"Obrazy: %1"_s, u"Obrazów: %1"_s}},
        {Rule::none, {u"Odczytaj (%1)"_s}},
-       {Rule::oneFewMany, {u"%1 kod"_s, u"%1 kody"_s, u"%1 kodów"_s}}},
+       {Rule::polish, {u"%1 kod"_s, u"%1 kody"_s, u"%1 kodów"_s}}},
       {AmbrelLocale::pt,
        {Rule::exactlyOne, {u"1 imagem"_s, u"%1 imagens"_s}},
        {Rule::exactlyOne, {u"Decodificar 1 imagem"_s, u"Decodificar %1 imagens"_s}},
@@ -190,10 +198,13 @@ TEST(PluralForms, RepresentativeTextsReadExactly) {
       {AmbrelLocale::ru, 104, u"Изображения: 104"_s, u"Распознать (104)"_s, u"104 кода"_s},
       {AmbrelLocale::ru, 111, u"Изображений: 111"_s, u"Распознать (111)"_s, u"111 кодов"_s},
       {AmbrelLocale::cs, 0, u"Obrázků: 0"_s, u"Dekódovat (0)"_s, u"0 kódů"_s},
-      {AmbrelLocale::cs, 22, u"Obrázky: 22"_s, u"Dekódovat (22)"_s, u"22 kódy"_s},
       {AmbrelLocale::pl, 1, u"Obraz: 1"_s, u"Odczytaj (1)"_s, u"1 kod"_s},
       {AmbrelLocale::pl, 4, u"Obrazy: 4"_s, u"Odczytaj (4)"_s, u"4 kody"_s},
       {AmbrelLocale::pl, 112, u"Obrazów: 112"_s, u"Odczytaj (112)"_s, u"112 kodów"_s},
+      {AmbrelLocale::pl, 21, u"Obrazów: 21"_s, u"Odczytaj (21)"_s, u"21 kodów"_s},
+      {AmbrelLocale::pl, 22, u"Obrazy: 22"_s, u"Odczytaj (22)"_s, u"22 kody"_s},
+      {AmbrelLocale::cs, 21, u"Obrázků: 21"_s, u"Dekódovat (21)"_s, u"21 kódů"_s},
+      {AmbrelLocale::cs, 22, u"Obrázků: 22"_s, u"Dekódovat (22)"_s, u"22 kódů"_s},
       {AmbrelLocale::de, 1, u"1 Bild"_s, u"1 Bild dekodieren"_s, u"1 Code"_s},
       {AmbrelLocale::de, 2, u"2 Bilder"_s, u"2 Bilder dekodieren"_s, u"2 Codes"_s},
       {AmbrelLocale::sv, 0, u"0 bilder"_s, u"Avkoda 0 bilder"_s, u"0 koder"_s},

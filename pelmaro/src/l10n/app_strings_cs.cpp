@@ -26,7 +26,7 @@ class AppStringsCs final : public AppStrings {
   QString idleTitle() const override { return QStringLiteral("Čtěte QR kódy ze souborů"); }
   QString idleSubtitle() const override { return QStringLiteral("Snímky obrazovky, fotky, stažené obrázky — dekódování probíhá zcela offline na tomto PC."); }
   QString filesLine(int n) const override {
-    switch (plural::slavicForm(n)) {
+    switch (plural::czechForm(n)) {
       case plural::SlavicForm::one:
         return QStringLiteral("Obrázek: ") + plural::digits(n);
       case plural::SlavicForm::few:
@@ -75,7 +75,7 @@ class AppStringsCs final : public AppStrings {
     return QStringLiteral("Strana %1").arg(page);
   }
   QString codeCount(int n) const override {
-    switch (plural::slavicForm(n)) {
+    switch (plural::czechForm(n)) {
       case plural::SlavicForm::one:
         return plural::digits(n) + QStringLiteral(" kód");
       case plural::SlavicForm::few:

@@ -26,7 +26,7 @@ class AppStringsPl final : public AppStrings {
   QString idleTitle() const override { return QStringLiteral("Odczytuj kody QR z plików graficznych"); }
   QString idleSubtitle() const override { return QStringLiteral("Zrzuty ekranu, zdjęcia, pobrane obrazy — dekodowanie odbywa się w całości offline na tym komputerze."); }
   QString filesLine(int n) const override {
-    switch (plural::slavicForm(n)) {
+    switch (plural::polishForm(n)) {
       case plural::SlavicForm::one:
         return QStringLiteral("Obraz: ") + plural::digits(n);
       case plural::SlavicForm::few:
@@ -75,7 +75,7 @@ class AppStringsPl final : public AppStrings {
     return QStringLiteral("Strona %1").arg(page);
   }
   QString codeCount(int n) const override {
-    switch (plural::slavicForm(n)) {
+    switch (plural::polishForm(n)) {
       case plural::SlavicForm::one:
         return plural::digits(n) + QStringLiteral(" kod");
       case plural::SlavicForm::few:

@@ -26,7 +26,7 @@ class AppStringsRu final : public AppStrings {
   QString idleTitle() const override { return QStringLiteral("Читайте QR-коды из файлов"); }
   QString idleSubtitle() const override { return QStringLiteral("Скриншоты, фотографии, скачанные картинки — распознавание идёт целиком офлайн на этом ПК."); }
   QString filesLine(int n) const override {
-    switch (plural::slavicForm(n)) {
+    switch (plural::russianForm(n)) {
       case plural::SlavicForm::one:
         return QStringLiteral("Изображение: ") + plural::digits(n);
       case plural::SlavicForm::few:
@@ -75,7 +75,7 @@ class AppStringsRu final : public AppStrings {
     return QStringLiteral("Страница %1").arg(page);
   }
   QString codeCount(int n) const override {
-    switch (plural::slavicForm(n)) {
+    switch (plural::russianForm(n)) {
       case plural::SlavicForm::one:
         return plural::digits(n) + QStringLiteral(" код");
       case plural::SlavicForm::few:

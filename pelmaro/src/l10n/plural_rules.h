@@ -6,14 +6,39 @@
 // decimal digits: no grouping separator, whatever the language.
 namespace pelmaro::plural {
 
-// Czech, Polish and Russian.
+// The three forms of the count texts in Czech, Polish and Russian, each
+// language picking them by its own rule for whole numbers (CLDR's).
 enum class SlavicForm { one, few, many };
 
-constexpr SlavicForm slavicForm(int n) {
+namespace detail {
+constexpr bool endsInTwoToFourButNotTeens(int n) {
   const int lastDigit = n % 10;
   const int lastTwo = n % 100;
-  if (lastDigit == 1 && lastTwo != 11) return SlavicForm::one;
-  if (lastDigit >= 2 && lastDigit <= 4 && (lastTwo < 12 || lastTwo > 14)) return SlavicForm::few;
+  return lastDigit >= 2 && lastDigit <= 4 && (lastTwo < 12 || lastTwo > 14);
+}
+}  // namespace detail
+
+// Russian: 1, 21, 31, ... but not 11 take one; 2-4, 22-24, ... but not
+// 12-14 take few; the rest many.
+constexpr SlavicForm russianForm(int n) {
+  if (n % 10 == 1 && n % 100 != 11) return SlavicForm::one;
+  if (detail::endsInTwoToFourButNotTeens(n)) return SlavicForm::few;
+  return SlavicForm::many;
+}
+
+// Polish: only 1 takes one ("Obrazów: 21"); 2-4, 22-24, ... but not 12-14
+// take few; the rest many.
+constexpr SlavicForm polishForm(int n) {
+  if (n == 1) return SlavicForm::one;
+  if (detail::endsInTwoToFourButNotTeens(n)) return SlavicForm::few;
+  return SlavicForm::many;
+}
+
+// Czech: 1 takes one, 2-4 few, every other count the form of many
+// ("Obrázků: 21", "Obrázků: 22"), CLDR's "other".
+constexpr SlavicForm czechForm(int n) {
+  if (n == 1) return SlavicForm::one;
+  if (n >= 2 && n <= 4) return SlavicForm::few;
   return SlavicForm::many;
 }
 
