@@ -14,6 +14,7 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 #include "logic/operations/image_folders.h"
@@ -93,17 +94,21 @@ void print(const QByteArray& bytes) {
 }
 
 // Runs the batch; on a terminal, keeps one "done/total" line on standard error
-// up to date and wipes it before the results are printed.
+// up to date and wipes it before the results are printed. The batch counts a
+// PDF's pages one by one once it knows them, so the total is the batch's own,
+// in files while it is one per file and in pages and files after that.
 QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files) {
   if (files.isEmpty()) return {};
   QFuture<QList<pelmaro::ScanOutcome>> future = pelmaro::ScanOps::scan(files);
   if (!isatty(STDERR_FILENO)) return future.result();
 
-  const auto show = [total = files.size()](int done) {
-    std::fprintf(stderr, "\r\033[KScanning %d of %lld files", done, static_cast<long long>(total));
+  QFutureWatcher<QList<pelmaro::ScanOutcome>> watcher;
+  const auto show = [&watcher, files = files.size()](int done) {
+    const int total = std::max(watcher.progressMaximum(), static_cast<int>(files));
+    std::fprintf(stderr, "\r\033[KScanning %d of %d %s", done, total,
+                 total == files ? "files" : "pages and images");
     std::fflush(stderr);
   };
-  QFutureWatcher<QList<pelmaro::ScanOutcome>> watcher;
   QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, show);
   QObject::connect(&watcher, &QFutureWatcherBase::finished, QCoreApplication::instance(),
                    &QCoreApplication::quit);

@@ -125,6 +125,23 @@ TEST(PelmaroScanCli, TextAndCsvListEveryCode) {
   EXPECT_TRUE(run({"--help"}).out.contains("--csv"));
 }
 
+// On a terminal the progress line counts what the batch counts: a document's
+// pages, not one file. `script` gives the command a terminal.
+TEST(PelmaroScanCli, ProgressOnATerminalCountsADocumentsPages) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("five pages.pdf");
+  ASSERT_TRUE(writeQrPdf(pdf, {{}, {}, {}, {}, {{"last", QRectF(100, 100, 80, 80)}}}));
+  QProcess p;
+  p.start("script", {"-qec", QStringLiteral("'%1' '%2'").arg(QStringLiteral(PELMARO_SCAN_EXE), pdf),
+                     "/dev/null"});
+  if (!p.waitForStarted()) GTEST_SKIP() << "no script(1) to give a terminal";
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QByteArray shown = p.readAllStandardOutput();
+  EXPECT_TRUE(shown.contains("Scanning 5 of 5 pages and images")) << shown.constData();
+  EXPECT_FALSE(shown.contains("1 of 1 files")) << shown.constData();
+  EXPECT_TRUE(shown.contains("\tlast")) << shown.constData();
+}
+
 // A folder's PDFs are entries like its images; each code says its page.
 TEST(PelmaroScanCli, ReadsPdfPagesFromFoldersWithTheirPage) {
   QTemporaryDir dir;
