@@ -52,10 +52,13 @@ includes=(-I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtQml" -
 for dir in ambrel_core/src pelmaro/src pelmaro host; do
   includes+=(-I"$dir")
 done
-for source in host/main.cpp host/title_bar_theme.cpp ambrel_core/src/app/open_url.cpp \
-  ambrel_core/src/app/locale_controller.cpp ambrel_core/src/platform/installer_language.cpp \
-  ambrel_core/src/services/settings/json_settings_service.cpp \
-  pelmaro/src/logic/decode/read_budget.cpp; do
+# Every source of ours with a Windows branch, found by its _WIN32, so that a
+# new one cannot be left out; the Qt-free platform library's are left to the
+# mingw build above, which compiles and tests them for real.
+mapfile -t sources < <(grep -rl --include='*.cpp' '_WIN32' ambrel_core host pelmaro tools |
+  grep -v '^ambrel_core/src/platform/os/' | sort)
+[ "${#sources[@]}" -ge 8 ] || { echo "only ${#sources[@]} sources with _WIN32 found"; exit 1; }
+for source in "${sources[@]}"; do
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -w -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" "$source"
   echo "ok    $source"
 done
