@@ -39,22 +39,9 @@ measure "bilevel TIFF, 11000" "$fixtures/bilevel-11000.tif"
 measure "two GIFs in one batch" "$fixtures/screen-11000.gif" "$fixtures/screen-11000.gif"
 measure "GIF and PNG together" "$fixtures/screen-11000.gif" "$fixtures/wide-11500.png"
 
-# A 500 x 500 grey PNG of about 600 bytes, tiled with finder patterns of
-# 2-pixel modules 16 pixels apart: see the note above.
-python3 - "$work/finders.png" <<'PY'
-import struct, sys, zlib
-side, tile = 500, ['1111111', '1000001', '1011101', '1011101', '1011101', '1000001', '1111111']
-rows = []
-for r in tile + ['0000000']:
-    line = bytes(0 if c == '1' else 255 for c in (r + '0') * (side // 8 + 1) for _ in range(2))
-    rows += [line[:side]] * 2
-raw = b''.join(b'\0' + rows[y % len(rows)] for y in range(side))
-chunk = lambda k, d: struct.pack('>I', len(d)) + k + d + struct.pack('>I', zlib.crc32(k + d))
-header = struct.pack('>IIBBBBB', side, side, 8, 0, 0, 0, 0)
-open(sys.argv[1], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
-                              chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
-PY
+# The fixture finders-500.png: a 500 x 500 grey PNG of about 600 bytes,
+# tiled with finder patterns of 2-pixel modules 16 pixels apart.
 (
   ulimit -t 30
-  measure "finder patterns, 500" "$work/finders.png"
+  measure "finder patterns, 500" "$fixtures/finders-500.png"
 )

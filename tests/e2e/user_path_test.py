@@ -312,6 +312,23 @@ class Desktop:
         self.key("Return")
         self.wait_dialog_closed("save")
 
+    def save_json_in(self, folder):
+        """Saves the results as JSON named "results": the type picked in the
+        dialog, then the folder typed and gone to, then the name."""
+        dialog = self.open_dialog("ctrl+s")
+        name = self.window_name(dialog)
+        if name != "Save As":
+            raise AssertionError(f"Ctrl+S focused {name!r}, not the save dialog")
+        self.choose_json_type()
+        self.type(folder)
+        self.key("Return")
+        # Going there leaves the folder's path in the name field of a save
+        # dialog, so the name replaces it.
+        self.key("ctrl+a")
+        self.type("results")
+        self.key("Return")
+        self.wait_dialog_closed("save")
+
     def choose_json_type(self):
         # Qt's dialog gives the "Files of type" label no mnemonic (Alt+T
         # types a "t" into the name), so the type box is reached with Tab.
@@ -418,17 +435,7 @@ class UserPathTest(unittest.TestCase):
         # The JSON type, picked in the dialog, and the name typed after going
         # to the folder, as someone who browses there first.
         json_folder = d.folder("saved", "json")
-        dialog = d.open_dialog("ctrl+s")
-        self.assertEqual(d.window_name(dialog), "Save As")
-        d.choose_json_type()
-        d.type(json_folder)
-        d.key("Return")
-        # Going there leaves the folder's path in the name field of a save
-        # dialog, so the name replaces it.
-        d.key("ctrl+a")
-        d.type("results")
-        d.key("Return")
-        d.wait_dialog_closed("save")
+        d.save_json_in(json_folder)
         entries = self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
         self.assertEqual(sorted(os.listdir(json_folder)), ["results.json"])
         self.assert_entries(entries, self.expected_entries())
@@ -511,14 +518,7 @@ class UserPathTest(unittest.TestCase):
         d.key("ctrl+Return")
 
         json_folder = d.folder("saved", "sheet")
-        dialog = d.open_dialog("ctrl+s")
-        d.choose_json_type()
-        d.type(json_folder)
-        d.key("Return")
-        d.key("ctrl+a")
-        d.type("results")
-        d.key("Return")
-        d.wait_dialog_closed("save")
+        d.save_json_in(json_folder)
         entries = self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
         by_path = {entry.get("path"): entry for entry in entries}
         read = [code.get("text") for code in by_path[sheet].get("codes", [])]

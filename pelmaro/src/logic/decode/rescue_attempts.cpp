@@ -329,6 +329,16 @@ constexpr std::array kSteps = {
     Step{RescueStep::pure, Transform::none, kPure},
 };
 
+// Reads a scaled copy of the luminance, its codes moved into the
+// luminance's pixels.
+std::optional<QrDecodeResult> readScaledCopy(const Luminance& copy, const Luminance& lum,
+                                             const ReaderAttempt& how, const ReadBudget& budget) {
+  auto r = readSettled(viewOf(copy), how, budget);
+  if (!r) return r;
+  return r->withCodes(
+      scaledCodes(r->codes(), double(lum.width) / copy.width, double(lum.height) / copy.height));
+}
+
 std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadBudget& budget) {
   if (std::max(lum.width, lum.height) > s.maxSide) return std::nullopt;
   switch (s.transform) {
@@ -340,13 +350,8 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadB
       invert(lum);
       return r;
     }
-    case Transform::rescaled: {
-      const Luminance copy = rescaled(lum, s.scale);
-      auto r = readSettled(viewOf(copy), s.how, budget);
-      if (!r) return r;
-      return r->withCodes(scaledCodes(r->codes(), double(lum.width) / copy.width,
-                                      double(lum.height) / copy.height));
-    }
+    case Transform::rescaled:
+      return readScaledCopy(rescaled(lum, s.scale), lum, s.how, budget);
     case Transform::turned: {
       const Turned copy = turned(lum, s.scale, kTurnDegrees);
       auto r = readSettled(viewOf(copy.luminance), s.how, budget);
@@ -371,13 +376,8 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadB
       equalise(copy);
       return readSettled(viewOf(copy), s.how, budget);
     }
-    case Transform::flattened: {
-      const Luminance copy = flattened(lum, s.scale);
-      auto r = readSettled(viewOf(copy), s.how, budget);
-      if (!r) return r;
-      return r->withCodes(scaledCodes(r->codes(), double(lum.width) / copy.width,
-                                      double(lum.height) / copy.height));
-    }
+    case Transform::flattened:
+      return readScaledCopy(flattened(lum, s.scale), lum, s.how, budget);
   }
   return readSettled(viewOf(lum), s.how, budget);
 }
