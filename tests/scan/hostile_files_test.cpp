@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Finder patterns beyond what a reader call is given: refused before
         // the reader's cubic pairing starts, as its own failure.
         HostileCase{"png_tiled_with_961_finder_patterns", {"finders-500.png"}, {"toolong"}, 128},
+        // A long thin image: no rescue step's copy may grow with its length.
+        HostileCase{"png_39226_by_58", {"thin-39226x58.png"}, {"noqr"}, 128},
         HostileCase{"gif_whose_screen_is_11000_square", {"screen-11000.gif"}, {"noqr"}, 720},
         HostileCase{"png_of_11500_square_in_30_kb", {"wide-11500.png"}, {"noqr"}, 448},
         HostileCase{"bilevel_tiff_of_11000_square", {"bilevel-11000.tif"}, {"noqr"}, 448},

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -207,6 +208,20 @@ struct Turned {
   QTransform back;  // from the turned copy's pixels to the luminance's
 };
 
+// Whether the turned copy stays within kTurnedMaxGrowth times the pixels of
+// the scaled one. A square grows by (cos 30° + sin 30°)² = 1.87; a long thin
+// image would grow without bound (39226 x 58 pixels: to 167 megapixels), and
+// the step's working copies with it.
+constexpr double kTurnedMaxGrowth = 2.5;
+
+bool turnFits(int width, int height, Scale scale) {
+  const double w = double(width) * scale.numerator / scale.denominator;
+  const double h = double(height) * scale.numerator / scale.denominator;
+  const double c = std::cos(kTurnDegrees * std::numbers::pi / 180);
+  const double s = std::sin(kTurnDegrees * std::numbers::pi / 180);
+  return (w * c + h * s) * (w * s + h * c) <= kTurnedMaxGrowth * w * h;
+}
+
 Turned turned(const Luminance& lum, Scale scale, double degrees) {
   const Luminance small = rescaled(lum, scale);
   const QImage grey(small.pixels.data(), small.width, small.height, small.width,
@@ -353,6 +368,7 @@ std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadB
     case Transform::rescaled:
       return readScaledCopy(rescaled(lum, s.scale), lum, s.how, budget);
     case Transform::turned: {
+      if (!turnFits(lum.width, lum.height, s.scale)) return std::nullopt;
       const Turned copy = turned(lum, s.scale, kTurnDegrees);
       auto r = readSettled(viewOf(copy.luminance), s.how, budget);
       if (!r) return r;
