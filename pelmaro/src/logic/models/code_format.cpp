@@ -1,5 +1,7 @@
 #include "logic/models/code_format.h"
 
+#include <QList>
+
 namespace pelmaro {
 namespace {
 
