@@ -120,17 +120,30 @@ quiet_uninstall() {
   "$wine64" "$exe" "${args[@]}" && "$wineserver" -w
 }
 
+# A query that meets a wine server still starting up prints nothing; it is
+# asked once more before the value counts as wrong, and what was seen is told.
+registry_language() {
+  local seen
+  seen=$(reg_value "$settings_key" InstallerLanguage)
+  [[ -n "$seen" ]] || { sleep 1; seen=$(reg_value "$settings_key" InstallerLanguage); }
+  [[ "$seen" == "REG_SZ $1" ]] && return
+  echo "  the registry held '$seen'" >&2
+  return 1
+}
+
 # LABEL EXPECTED_CODE LC_ALL INSTALLER_ARGS...
 round_trip() {
   local label=$1 expect=$2 locale=$3
   shift 3
   echo "-- $label: installer /S $* ${locale:+(LC_ALL=$locale)}"
   check "$label: silent install exits 0" env ${locale:+LC_ALL="$locale"} "$wine64" "$setup" /S "$@"
+  # Whatever the installer left running (and the server's registry writes)
+  # is done before anything is looked at.
+  "$wineserver" -w
   check "$label: ${#payload_files[@]} payload files and uninstall.exe in Program Files/Ambrel/Pelmaro" payload_installed
   check "$label: Start menu shortcut for all users points at pelmaro.exe" \
     grep -aqF 'C:\Program Files\Ambrel\Pelmaro\pelmaro.exe' "$shortcut"
-  check "$label: registry holds InstallerLanguage = REG_SZ $expect" \
-    test "$(reg_value "$settings_key" InstallerLanguage)" == "REG_SZ $expect"
+  check "$label: registry holds InstallerLanguage = REG_SZ $expect" registry_language "$expect"
   check "$label: installed pelmaro.exe --installer-language prints $expect" program_reads "$expect"
   check "$label: Add/Remove Programs entry complete" uninstall_entry_complete
   check "$label: QuietUninstallString uninstalls silently" quiet_uninstall

@@ -427,8 +427,8 @@ class UserPathTest(unittest.TestCase):
         d.save(os.path.join(csv_folder, "results"), json_type=False)
         rows = self.wait_saved(os.path.join(csv_folder, "results.csv"), read_csv)
         self.assertEqual(sorted(os.listdir(csv_folder)), ["results.csv"])
-        self.assertEqual(rows[0], ["path", "code", "kind", "text", "error", "page"])
-        expected = [[path, "1", kind, text, "", ""]
+        self.assertEqual(rows[0], ["path", "code", "kind", "text", "error", "page", "format"])
+        expected = [[path, "1", kind, text, "", "", "qr"]
                     for path, (text, kind) in zip(self.image_paths, CODES.values())]
         self.assertCountEqual(rows[1:], expected)
 

@@ -276,7 +276,7 @@ TEST_F(HomeDetails, SeveralCodesInOneImageAreShownCopiedAndSaved) {
   QFile file(saved);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray csv = file.readAll();
-  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFpath,code,kind,text,error,page\r\n"));
+  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFpath,code,kind,text,error,page,format\r\n"));
   EXPECT_EQ(csv.count("\r\n"), codes + 2);  // the header, every code, the failed file
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {

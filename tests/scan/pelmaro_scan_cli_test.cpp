@@ -84,13 +84,14 @@ TEST(PelmaroScanCli, JsonLeavesOutAbsentFields) {
   const QJsonArray all = QJsonDocument::fromJson(r.out).array();
   ASSERT_EQ(all.size(), 2);
   const QJsonObject read = all[0].toObject();
-  EXPECT_EQ(read.keys(), (QStringList{"codes", "kind", "path", "text"}));
+  EXPECT_EQ(read.keys(), (QStringList{"codes", "format", "kind", "path", "text"}));
   EXPECT_EQ(read["kind"].toString(), "wifi");
   EXPECT_EQ(read["text"].toString(), "WIFI:S:Home;T:WPA;P:secret;;");
   const QJsonArray codes = read["codes"].toArray();
   ASSERT_EQ(codes.size(), 1);
   const QJsonObject code = codes[0].toObject();
-  EXPECT_EQ(code.keys(), (QStringList{"details", "kind", "position", "text"}));
+  EXPECT_EQ(code.keys(), (QStringList{"details", "format", "kind", "position", "text"}));
+  EXPECT_EQ(code["format"].toString(), "qr");
   EXPECT_EQ(code["text"].toString(), "WIFI:S:Home;T:WPA;P:secret;;");
   // qrencode's four-module margin of six-pixel modules around a 25-module symbol.
   EXPECT_EQ(QJsonDocument(code["position"].toArray()).toJson(QJsonDocument::Compact),
@@ -119,9 +120,9 @@ TEST(PelmaroScanCli, TextAndCsvListEveryCode) {
   EXPECT_EQ(csv.exitCode, 0);
   const QList<QByteArray> rows = csv.out.split('\n');
   ASSERT_EQ(rows.size(), 9);  // the header, six codes, the blank file and the empty rest
-  EXPECT_EQ(rows[0], "\xEF\xBB\xBFpath,code,kind,text,error,page\r");
-  EXPECT_EQ(rows[3], sheet.toUtf8() + ",3,wifi,WIFI:S:Sheet;T:WPA;P:pw;;,,\r");
-  EXPECT_EQ(rows[7], blank.toUtf8() + ",,,,noqr,\r");
+  EXPECT_EQ(rows[0], "\xEF\xBB\xBFpath,code,kind,text,error,page,format\r");
+  EXPECT_EQ(rows[3], sheet.toUtf8() + ",3,wifi,WIFI:S:Sheet;T:WPA;P:pw;;,,,qr\r");
+  EXPECT_EQ(rows[7], blank.toUtf8() + ",,,,noqr,,\r");
   EXPECT_TRUE(run({"--help"}).out.contains("--csv"));
 }
 

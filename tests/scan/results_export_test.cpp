@@ -44,21 +44,22 @@ QList<ScanOutcome> batch() {
                             FoundCode("https://x.test", QrContentKind::url, kSquare)}),
       ScanOutcome::failure("/a/b,c.png", ScanOutcome::kNoQr),
       ScanOutcome::failure("/a/gone.png", "Permission denied, \"really\""),
-      ScanOutcome::success("/a/bill.pdf", "SPC", QrContentKind::text,
-                           {FoundCode("SPC", QrContentKind::text, kSquare, 3)}),
+      ScanOutcome::success(
+          "/a/bill.pdf", "SPC", QrContentKind::text,
+          {FoundCode("SPC", QrContentKind::text, kSquare, 3, CodeFormat::dataMatrix)}),
       ScanOutcome::failure("/a/locked.pdf", ScanOutcome::kLocked)};
 }
 
 TEST(ResultsCsv, OneRowPerCodeOrPerFailedFile) {
   EXPECT_EQ(resultsCsv(batch()),
-            "\xEF\xBB\xBFpath,code,kind,text,error,page\r\n"
-            "/a/sheet.png,1,wifi,WIFI:S:Home;T:WPA;P:secret;;,,\r\n"
-            "/a/sheet.png,2,url,https://x.test,,\r\n"
-            "\"/a/b,c.png\",,,,noqr,\r\n"
-            "/a/gone.png,,,,\"Permission denied, \"\"really\"\"\",\r\n"
-            "/a/bill.pdf,1,text,SPC,,3\r\n"
-            "/a/locked.pdf,,,,locked,\r\n");
-  EXPECT_EQ(resultsCsv({}), "\xEF\xBB\xBFpath,code,kind,text,error,page\r\n");
+            "\xEF\xBB\xBFpath,code,kind,text,error,page,format\r\n"
+            "/a/sheet.png,1,wifi,WIFI:S:Home;T:WPA;P:secret;;,,,qr\r\n"
+            "/a/sheet.png,2,url,https://x.test,,,qr\r\n"
+            "\"/a/b,c.png\",,,,noqr,,\r\n"
+            "/a/gone.png,,,,\"Permission denied, \"\"really\"\"\",,\r\n"
+            "/a/bill.pdf,1,text,SPC,,3,datamatrix\r\n"
+            "/a/locked.pdf,,,,locked,,\r\n");
+  EXPECT_EQ(resultsCsv({}), "\xEF\xBB\xBFpath,code,kind,text,error,page,format\r\n");
 }
 
 TEST(ResultsLines, OneEscapedLinePerCodeOfEveryReadFile) {
@@ -78,12 +79,13 @@ TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
   ASSERT_EQ(error.error, QJsonParseError::NoError);
   ASSERT_EQ(all.size(), 5);
   const QJsonObject read = all[0].toObject();
-  EXPECT_EQ(read.keys(), (QStringList{"codes", "kind", "path", "text"}));
+  EXPECT_EQ(read.keys(), (QStringList{"codes", "format", "kind", "path", "text"}));
   EXPECT_EQ(read["text"].toString(), "https://x.test");
+  EXPECT_EQ(read["format"].toString(), "qr");
   const QJsonArray codes = read["codes"].toArray();
   ASSERT_EQ(codes.size(), 2);
   const QJsonObject wifi = codes[0].toObject();
-  EXPECT_EQ(wifi.keys(), (QStringList{"details", "kind", "position", "text"}));
+  EXPECT_EQ(wifi.keys(), (QStringList{"details", "format", "kind", "position", "text"}));
   EXPECT_EQ(wifi["kind"].toString(), "wifi");
   EXPECT_EQ(wifi["details"]["fields"]["ssid"].toString(), "Home");
   // Rounded to a tenth of a pixel.
@@ -93,8 +95,11 @@ TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
   EXPECT_EQ(all[1].toObject().keys(), (QStringList{"error", "path"}));
   // Only a code on a document's page says which page.
   const QJsonObject onPage = all[3]["codes"][0].toObject();
-  EXPECT_EQ(onPage.keys(), (QStringList{"details", "kind", "page", "position", "text"}));
+  EXPECT_EQ(onPage.keys(), (QStringList{"details", "format", "kind", "page", "position", "text"}));
   EXPECT_EQ(onPage["page"].toInt(), 3);
+  // The text's own code names the file's format.
+  EXPECT_EQ(onPage["format"].toString(), "datamatrix");
+  EXPECT_EQ(all[3]["format"].toString(), "datamatrix");
   EXPECT_EQ(all[4]["error"].toString(), "locked");
   EXPECT_EQ(resultsJson({}), "[]\n");
 }

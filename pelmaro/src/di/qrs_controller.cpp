@@ -70,8 +70,30 @@ const ambrel::Provider<QrsController> qrsProvider{
 
 QrsController::QrsController(ambrel::ProviderContainer& container, QObject* parent)
     : QObject(parent), container_(container) {
-  const auto stored = container_.read(ambrel::settingsServiceProvider).getString("qrs.files");
-  state_ = QrsState(decodeFiles(stored), OutcomeMap{}, QrsPhase::idle);
+  auto& settings = container_.read(ambrel::settingsServiceProvider);
+  state_ = QrsState(decodeFiles(settings.getString("qrs.files")), OutcomeMap{}, QrsPhase::idle);
+  otherFormats_ = settings.getString("qrs.otherFormats") == QStringLiteral("true");
+}
+
+void QrsController::setOtherFormats(bool on) {
+  if (on == otherFormats_) return;
+  otherFormats_ = on;
+  Q_EMIT otherFormatsChanged();
+  // The option is in force at once; a store that fails only loses it for
+  // the next start, which the log tells.
+  auto* watcher = new QFutureWatcher<void>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [watcher] {
+    watcher->deleteLater();
+    try {
+      watcher->future().waitForFinished();
+    } catch (...) {
+      qWarning("Storing the barcode option failed: %s",
+               qUtf8Printable(messageOf(std::current_exception())));
+    }
+  });
+  watcher->setFuture(
+      container_.read(ambrel::settingsServiceProvider)
+          .setString("qrs.otherFormats", on ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 QStringList QrsController::decodeFiles(const std::optional<QString>& stored) {
@@ -189,7 +211,7 @@ QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
   done->start();
   QFuture<void> result = done->future();
 
-  QFuture<QList<ScanOutcome>> scan = ScanOps::scan(batch);
+  QFuture<QList<ScanOutcome>> scan = ScanOps::scan(batch, formats());
   auto* watcher = new QFutureWatcher<QList<ScanOutcome>>(this);
   // The total grows while the batch runs: a document counts once per page
   // once it is opened.

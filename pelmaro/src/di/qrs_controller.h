@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "logic/models/code_format.h"
 #include "logic/models/qrs_state.h"
 #include "state/provider.h"
 
@@ -26,6 +27,11 @@ class QrsController : public QObject {
   const QrsState& state() const { return state_; }
   bool busy() const { return state_.phase() == QrsPhase::busy; }
   int fileCount() const { return static_cast<int>(state_.files().size()); }
+  // Whether batches also read barcodes other than QR codes; stored under
+  // "qrs.otherFormats" as "true" or "false", off unless the user turned it on.
+  bool otherFormats() const { return otherFormats_; }
+  void setOtherFormats(bool on);
+  CodeFormats formats() const { return otherFormats_ ? CodeFormats::all() : CodeFormats::qrOnly(); }
 
   void addFiles(const QStringList& paths);
   void removeFile(const QString& path);
@@ -47,6 +53,7 @@ class QrsController : public QObject {
 
  Q_SIGNALS:
   void stateChanged();
+  void otherFormatsChanged();
   // Steps finished so far in the running batch, out of total: one per file,
   // or per page for a document, so the total grows as documents open.
   void progressChanged(int done, int total);
@@ -65,6 +72,7 @@ class QrsController : public QObject {
   ambrel::ProviderContainer& container_;
   QrsState state_;
   bool saveFailureReported_ = false;
+  bool otherFormats_ = false;
 };
 
 extern const ambrel::Provider<QrsController> qrsProvider;

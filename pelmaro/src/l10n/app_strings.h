@@ -40,6 +40,10 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
   Q_PROPERTY(QString statusBroken READ statusBroken CONSTANT)
   Q_PROPERTY(QString statusTooLong READ statusTooLong CONSTANT)
+  Q_PROPERTY(QString otherBarcodes READ otherBarcodes CONSTANT)
+  Q_PROPERTY(QString statusNoCode READ statusNoCode CONSTANT)
+  Q_PROPERTY(QString emptyFilesAnyCode READ emptyFilesAnyCode CONSTANT)
+  Q_PROPERTY(QString idleTitleAnyCode READ idleTitleAnyCode CONSTANT)
   Q_PROPERTY(QString copyText READ copyText CONSTANT)
   Q_PROPERTY(QString copied READ copied CONSTANT)
   Q_PROPERTY(QString listNotSaved READ listNotSaved CONSTANT)
@@ -99,6 +103,13 @@ class AppStrings : public QObject {
   virtual QString statusBroken() const = 0;
   // An image that would cost more work to read than one image may.
   virtual QString statusTooLong() const = 0;
+  // The option that reads barcodes of other formats beside QR codes.
+  virtual QString otherBarcodes() const = 0;
+  // With that option on, the texts that would otherwise say "QR code":
+  // no code of any format read; the empty list's hint; the idle title.
+  virtual QString statusNoCode() const = 0;
+  virtual QString emptyFilesAnyCode() const = 0;
+  virtual QString idleTitleAnyCode() const = 0;
   virtual QString copyText() const = 0;
   virtual QString copied() const = 0;
   // Shown once when storing the list of files failed; the list stays as it is.

@@ -57,6 +57,10 @@ class AppStringsCs final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }
   QString statusBroken() const override { return QStringLiteral("Poškozené PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Čtení trvalo příliš dlouho"); }
+  QString otherBarcodes() const override { return QStringLiteral("Číst i jiné čárové kódy"); }
+  QString statusNoCode() const override { return QStringLiteral("Kód nenalezen"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Přidejte obrázky s QR kódy nebo čárovými kódy k dekódování"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Čtěte QR kódy a čárové kódy ze souborů"); }
   QString allSupportedFiles() const override { return QStringLiteral("Všechny podporované soubory"); }
   QString imageFiles() const override { return QStringLiteral("Obrázky"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }

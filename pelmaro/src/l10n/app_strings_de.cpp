@@ -51,6 +51,10 @@ class AppStringsDe final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("Passwortgeschütztes PDF"); }
   QString statusBroken() const override { return QStringLiteral("Beschädigtes PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Lesen dauerte zu lange"); }
+  QString otherBarcodes() const override { return QStringLiteral("Auch andere Barcodes lesen"); }
+  QString statusNoCode() const override { return QStringLiteral("Kein Code gefunden"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Bilder mit QR-Codes oder Barcodes zum Dekodieren hinzufügen"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("QR-Codes und Barcodes aus Bilddateien lesen"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alle unterstützten Dateien"); }
   QString imageFiles() const override { return QStringLiteral("Bilder"); }
   QString pdfFiles() const override { return QStringLiteral("PDF-Dokumente"); }

@@ -51,6 +51,10 @@ class AppStringsEn final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }
   QString statusBroken() const override { return QStringLiteral("Damaged PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Took too long to read"); }
+  QString otherBarcodes() const override { return QStringLiteral("Also read other barcodes"); }
+  QString statusNoCode() const override { return QStringLiteral("No code found"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Add images of QR codes or barcodes to decode"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Read QR codes and barcodes from image files"); }
   QString allSupportedFiles() const override { return QStringLiteral("All supported files"); }
   QString imageFiles() const override { return QStringLiteral("Images"); }
   QString pdfFiles() const override { return QStringLiteral("PDF documents"); }

@@ -51,6 +51,10 @@ class AppStringsEs final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protegido con contraseña"); }
   QString statusBroken() const override { return QStringLiteral("PDF dañado"); }
   QString statusTooLong() const override { return QStringLiteral("La lectura tardó demasiado"); }
+  QString otherBarcodes() const override { return QStringLiteral("Leer también otros códigos de barras"); }
+  QString statusNoCode() const override { return QStringLiteral("No se ha encontrado ningún código"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Añade imágenes con códigos QR o de barras para decodificar"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Lee códigos QR y de barras desde archivos de imagen"); }
   QString allSupportedFiles() const override { return QStringLiteral("Todos los archivos compatibles"); }
   QString imageFiles() const override { return QStringLiteral("Imágenes"); }
   QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }

@@ -51,6 +51,10 @@ class AppStringsFr final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protégé par un mot de passe"); }
   QString statusBroken() const override { return QStringLiteral("PDF endommagé"); }
   QString statusTooLong() const override { return QStringLiteral("Lecture trop longue"); }
+  QString otherBarcodes() const override { return QStringLiteral("Lire aussi les autres codes-barres"); }
+  QString statusNoCode() const override { return QStringLiteral("Aucun code trouvé"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Ajoutez des images de codes QR ou de codes-barres à décoder"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Lisez des codes QR et des codes-barres depuis des fichiers d’images"); }
   QString allSupportedFiles() const override { return QStringLiteral("Tous les fichiers pris en charge"); }
   QString imageFiles() const override { return QStringLiteral("Images"); }
   QString pdfFiles() const override { return QStringLiteral("Documents PDF"); }

@@ -49,6 +49,10 @@ class AppStringsId final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }
   QString statusBroken() const override { return QStringLiteral("PDF rusak"); }
   QString statusTooLong() const override { return QStringLiteral("Terlalu lama dibaca"); }
+  QString otherBarcodes() const override { return QStringLiteral("Baca juga kode batang lain"); }
+  QString statusNoCode() const override { return QStringLiteral("Kode tidak ditemukan"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Tambahkan gambar kode QR atau kode batang untuk dipindai"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Baca kode QR dan kode batang dari file gambar"); }
   QString allSupportedFiles() const override { return QStringLiteral("Semua file yang didukung"); }
   QString imageFiles() const override { return QStringLiteral("Gambar"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumen PDF"); }

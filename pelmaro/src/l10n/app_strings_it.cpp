@@ -51,6 +51,10 @@ class AppStringsIt final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protetto da password"); }
   QString statusBroken() const override { return QStringLiteral("PDF danneggiato"); }
   QString statusTooLong() const override { return QStringLiteral("Lettura troppo lunga"); }
+  QString otherBarcodes() const override { return QStringLiteral("Leggi anche altri codici a barre"); }
+  QString statusNoCode() const override { return QStringLiteral("Nessun codice trovato"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Aggiungi immagini con codici QR o a barre da decodificare"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Leggi i codici QR e a barre dai file di immagini"); }
   QString allSupportedFiles() const override { return QStringLiteral("Tutti i file supportati"); }
   QString imageFiles() const override { return QStringLiteral("Immagini"); }
   QString pdfFiles() const override { return QStringLiteral("Documenti PDF"); }

@@ -49,6 +49,10 @@ class AppStringsJa final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }
   QString statusBroken() const override { return QStringLiteral("破損した PDF"); }
   QString statusTooLong() const override { return QStringLiteral("読み取りに時間がかかりすぎました"); }
+  QString otherBarcodes() const override { return QStringLiteral("他のバーコードも読み取る"); }
+  QString statusNoCode() const override { return QStringLiteral("コードが見つかりません"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("デコードする QR コードやバーコードの画像を追加"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("画像ファイルから QR コードとバーコードを読み取る"); }
   QString allSupportedFiles() const override { return QStringLiteral("対応しているすべてのファイル"); }
   QString imageFiles() const override { return QStringLiteral("画像"); }
   QString pdfFiles() const override { return QStringLiteral("PDF ドキュメント"); }

@@ -49,6 +49,10 @@ class AppStringsKo final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("암호로 보호된 PDF"); }
   QString statusBroken() const override { return QStringLiteral("손상된 PDF"); }
   QString statusTooLong() const override { return QStringLiteral("읽는 데 시간이 너무 오래 걸림"); }
+  QString otherBarcodes() const override { return QStringLiteral("다른 바코드도 읽기"); }
+  QString statusNoCode() const override { return QStringLiteral("코드를 찾을 수 없음"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("디코딩할 QR 코드나 바코드 이미지를 추가하세요"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("이미지 파일에서 QR 코드와 바코드 읽기"); }
   QString allSupportedFiles() const override { return QStringLiteral("지원되는 모든 파일"); }
   QString imageFiles() const override { return QStringLiteral("이미지"); }
   QString pdfFiles() const override { return QStringLiteral("PDF 문서"); }

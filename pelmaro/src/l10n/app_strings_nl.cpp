@@ -51,6 +51,10 @@ class AppStringsNl final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }
   QString statusBroken() const override { return QStringLiteral("Beschadigde pdf"); }
   QString statusTooLong() const override { return QStringLiteral("Lezen duurde te lang"); }
+  QString otherBarcodes() const override { return QStringLiteral("Ook andere barcodes lezen"); }
+  QString statusNoCode() const override { return QStringLiteral("Geen code gevonden"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes of barcodes toe om te decoderen"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Lees QR-codes en barcodes uit afbeeldingsbestanden"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alle ondersteunde bestanden"); }
   QString imageFiles() const override { return QStringLiteral("Afbeeldingen"); }
   QString pdfFiles() const override { return QStringLiteral("Pdf-documenten"); }

@@ -57,6 +57,10 @@ class AppStringsPl final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }
   QString statusBroken() const override { return QStringLiteral("Uszkodzony PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Odczyt trwał zbyt długo"); }
+  QString otherBarcodes() const override { return QStringLiteral("Odczytuj też inne kody kreskowe"); }
+  QString statusNoCode() const override { return QStringLiteral("Nie znaleziono kodu"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Dodaj obrazy z kodami QR lub kreskowymi do odczytania"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Odczytuj kody QR i kreskowe z plików graficznych"); }
   QString allSupportedFiles() const override { return QStringLiteral("Wszystkie obsługiwane pliki"); }
   QString imageFiles() const override { return QStringLiteral("Obrazy"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }

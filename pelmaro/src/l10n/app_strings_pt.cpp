@@ -51,6 +51,10 @@ class AppStringsPt final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }
   QString statusBroken() const override { return QStringLiteral("PDF danificado"); }
   QString statusTooLong() const override { return QStringLiteral("A leitura demorou muito"); }
+  QString otherBarcodes() const override { return QStringLiteral("Ler também outros códigos de barras"); }
+  QString statusNoCode() const override { return QStringLiteral("Nenhum código encontrado"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Adicione imagens com códigos QR ou de barras para decodificar"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Leia códigos QR e de barras de arquivos de imagem"); }
   QString allSupportedFiles() const override { return QStringLiteral("Todos os arquivos compatíveis"); }
   QString imageFiles() const override { return QStringLiteral("Imagens"); }
   QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }

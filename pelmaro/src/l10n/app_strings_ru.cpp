@@ -57,6 +57,10 @@ class AppStringsRu final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }
   QString statusBroken() const override { return QStringLiteral("Повреждённый PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Чтение заняло слишком много времени"); }
+  QString otherBarcodes() const override { return QStringLiteral("Читать и другие штрихкоды"); }
+  QString statusNoCode() const override { return QStringLiteral("Код не найден"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Добавьте изображения с QR-кодами или штрихкодами"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Читайте QR-коды и штрихкоды из файлов"); }
   QString allSupportedFiles() const override { return QStringLiteral("Все поддерживаемые файлы"); }
   QString imageFiles() const override { return QStringLiteral("Изображения"); }
   QString pdfFiles() const override { return QStringLiteral("Документы PDF"); }

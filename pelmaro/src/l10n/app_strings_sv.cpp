@@ -51,6 +51,10 @@ class AppStringsSv final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("Lösenordsskyddad PDF"); }
   QString statusBroken() const override { return QStringLiteral("Skadad PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Läsningen tog för lång tid"); }
+  QString otherBarcodes() const override { return QStringLiteral("Läs även andra streckkoder"); }
+  QString statusNoCode() const override { return QStringLiteral("Ingen kod hittades"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Lägg till bilder med QR-koder eller streckkoder att avkoda"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("Läs QR-koder och streckkoder från bildfiler"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alla filer som stöds"); }
   QString imageFiles() const override { return QStringLiteral("Bilder"); }
   QString pdfFiles() const override { return QStringLiteral("PDF-dokument"); }

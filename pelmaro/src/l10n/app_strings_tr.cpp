@@ -49,6 +49,10 @@ class AppStringsTr final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }
   QString statusBroken() const override { return QStringLiteral("Bozuk PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Okuma çok uzun sürdü"); }
+  QString otherBarcodes() const override { return QStringLiteral("Diğer barkodları da oku"); }
+  QString statusNoCode() const override { return QStringLiteral("Kod bulunamadı"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("Çözmek için QR kod veya barkod görselleri ekleyin"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("QR kodlarını ve barkodları görsel dosyalarından okuyun"); }
   QString allSupportedFiles() const override { return QStringLiteral("Desteklenen tüm dosyalar"); }
   QString imageFiles() const override { return QStringLiteral("Görseller"); }
   QString pdfFiles() const override { return QStringLiteral("PDF belgeleri"); }

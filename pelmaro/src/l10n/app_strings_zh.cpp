@@ -49,6 +49,10 @@ class AppStringsZh final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }
   QString statusBroken() const override { return QStringLiteral("已损坏的 PDF"); }
   QString statusTooLong() const override { return QStringLiteral("读取耗时过长"); }
+  QString otherBarcodes() const override { return QStringLiteral("同时读取其他条码"); }
+  QString statusNoCode() const override { return QStringLiteral("找不到任何码"); }
+  QString emptyFilesAnyCode() const override { return QStringLiteral("添加要解码的二维码或条码图片"); }
+  QString idleTitleAnyCode() const override { return QStringLiteral("从图片文件中读取二维码和条码"); }
   QString allSupportedFiles() const override { return QStringLiteral("所有支持的文件"); }
   QString imageFiles() const override { return QStringLiteral("图片"); }
   QString pdfFiles() const override { return QStringLiteral("PDF 文档"); }

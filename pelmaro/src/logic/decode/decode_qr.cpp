@@ -106,10 +106,10 @@ std::optional<DecodedImage> readImage(QIODevice& device, MemoryBudget* budget) {
   return decoded;
 }
 
-QrDecodeResult decodeDecoded(DecodedImage decoded) {
+QrDecodeResult decodeDecoded(DecodedImage decoded, CodeFormats formats) {
   Luminance luminance = luminanceOf(decoded.image);
   decoded.image = QImage();  // the pixels are not needed once they are grey levels
-  return decodeLuminance(std::move(luminance));
+  return decodeLuminance(std::move(luminance), formats);
 }
 
 }  // namespace
@@ -168,7 +168,10 @@ QList<ReadCode> settledCodes(const std::vector<ReaderResult>& first,
                              const std::function<const std::vector<ReaderResult>&()>& second) {
   QList<ReadCode> codes;
   const auto keep = [&codes](const QrDecodeResult& settled, const ReaderResult& symbol) {
-    if (settled.found()) codes.append(ReadCode{*settled.text(), symbol.corners, symbol.sequence});
+    if (settled.found()) {
+      codes.append(
+          ReadCode{*settled.text(), symbol.corners, symbol.sequence, symbol.format, symbol.gs1});
+    }
   };
   for (const ReaderResult& symbol : first) {
     keep(settleAttempts(symbol, [&] { return sameSymbolIn(second(), symbol); }), symbol);
@@ -212,8 +215,10 @@ std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttem
   return QrDecodeResult::success(arrangedCodes(codes).front().text, codes);
 }
 
-QrDecodeResult readPlainQr(const LuminanceView& view, const ReadBudget& budget) {
+QrDecodeResult readPlainQr(const LuminanceView& view, const ReadBudget& budget,
+                           CodeFormats formats) {
   ReaderAttempt plain;
+  plain.formats = formats;
   plain.inWindows = true;
   return readSettled(view, plain, budget).value_or(QrDecodeResult::noQr());
 }
@@ -232,9 +237,9 @@ QrDecodeResult arranged(const QrDecodeResult& result, QList<ReadCode> codes) {
 
 }  // namespace
 
-QrDecodeResult decodeLuminance(Luminance luminance) {
+QrDecodeResult decodeLuminance(Luminance luminance, CodeFormats formats) {
   const ReadBudget budget(kReadCpuLimit);
-  QrDecodeResult plain = readPlainQr(viewOf(luminance), budget);
+  QrDecodeResult plain = readPlainQr(viewOf(luminance), budget, formats);
   if (plain.found()) return arranged(plain, plain.codes());
   // An image too dense to read whole is as dense to every rescue step.
   if (plain.tookTooLong()) return plain;
@@ -244,12 +249,14 @@ QrDecodeResult decodeLuminance(Luminance luminance) {
     // The full-size grey levels are let go here; the rescue never sees them.
     luminance = shrunkToFit(luminance, kRescueMaxPixels);
   }
-  const QrDecodeResult rescued = rescueQr(luminance, budget).result;
+  const QrDecodeResult rescued = rescueQr(luminance, budget, formats).result;
   return arranged(rescued, scaledCodes(rescued.codes(), double(width) / luminance.width,
                                        double(height) / luminance.height));
 }
 
-QrDecodeResult decodeQrImage(const QImage& image) { return decodeLuminance(luminanceOf(image)); }
+QrDecodeResult decodeQrImage(const QImage& image, CodeFormats formats) {
+  return decodeLuminance(luminanceOf(image), formats);
+}
 
 qint64 decodeCost(QSize size, QImage::Format format) {
   // A header without a usable size is counted as the largest image there is.
@@ -269,13 +276,13 @@ qint64 decodeCost(QSize size, QImage::Format format) {
   return peak + peak / 8;  // the allocator's own overhead and rounding
 }
 
-QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget) {
+QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget, CodeFormats formats) {
   std::optional<DecodedImage> decoded = readImage(device, budget);
   if (!decoded) return QrDecodeResult::notAnImage();
-  return decodeDecoded(std::move(*decoded));
+  return decodeDecoded(std::move(*decoded), formats);
 }
 
-QrDecodeResult decodeQrBytes(QByteArray bytes) {
+QrDecodeResult decodeQrBytes(QByteArray bytes, CodeFormats formats) {
   std::optional<DecodedImage> decoded;
   {
     QBuffer buffer(&bytes);
@@ -284,7 +291,7 @@ QrDecodeResult decodeQrBytes(QByteArray bytes) {
   }
   bytes = QByteArray();  // the encoded file is not needed once it is pixels
   if (!decoded) return QrDecodeResult::notAnImage();
-  return decodeDecoded(std::move(*decoded));
+  return decodeDecoded(std::move(*decoded), formats);
 }
 
 }  // namespace pelmaro

@@ -42,21 +42,23 @@ qint64 decodeCost(QSize size, QImage::Format format);
 // any pixel is decoded. With a budget, the image's share is taken from it
 // before decoding and held until the result is known. Throws
 // std::runtime_error when the file or the image is too large to decode.
-QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget = nullptr);
+// `formats` are the symbologies read; QR alone unless the user asked for more.
+QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget = nullptr,
+                              CodeFormats formats = CodeFormats::qrOnly());
 
 // The same for a file's bytes already in memory.
-QrDecodeResult decodeQrBytes(QByteArray bytes);
+QrDecodeResult decodeQrBytes(QByteArray bytes, CodeFormats formats = CodeFormats::qrOnly());
 
 // Reads the QR codes of a decoded image: the first in reading order as the
 // text, with every code of the pass that read it.
-QrDecodeResult decodeQrImage(const QImage& image);
+QrDecodeResult decodeQrImage(const QImage& image, CodeFormats formats = CodeFormats::qrOnly());
 
 // Reads the QR codes of an image's luminance within kReadCpuLimit: the plain
 // search and, only when it reads nothing, the rescue steps (on a shrunken copy for an
 // image above kRescueMaxPixels). Every code that the successful pass read
 // comes with it, in the image's own pixels however the pass scaled it, in
 // the order arrangedCodes gives.
-QrDecodeResult decodeLuminance(Luminance luminance);
+QrDecodeResult decodeLuminance(Luminance luminance, CodeFormats formats = CodeFormats::qrOnly());
 
 // The whole buffer as the reader sees it.
 LuminanceView viewOf(const Luminance& luminance);
@@ -76,7 +78,8 @@ std::optional<QrDecodeResult> readSettled(const LuminanceView& view, ReaderAttem
 
 // The plain search alone, settled into a result.
 QrDecodeResult readPlainQr(const LuminanceView& view,
-                           const ReadBudget& budget = ReadBudget::unlimited());
+                           const ReadBudget& budget = ReadBudget::unlimited(),
+                           CodeFormats formats = CodeFormats::qrOnly());
 
 // Picks the text from the first attempt and, when that read nothing or read
 // replacement characters, the second; repairs a replaced text from the

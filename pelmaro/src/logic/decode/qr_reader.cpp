@@ -7,9 +7,47 @@ namespace {
 
 using Options = zxing_compat::ReaderOptions;
 
+struct FormatPair {
+  CodeFormat ours;
+  ZXing::BarcodeFormats theirs;
+};
+
+const FormatPair kFormats[] = {
+    {CodeFormat::qr, ZXing::BarcodeFormat::QRCode},
+    {CodeFormat::microQr, ZXing::BarcodeFormat::MicroQRCode},
+    {CodeFormat::dataMatrix, ZXing::BarcodeFormat::DataMatrix},
+    {CodeFormat::aztec, ZXing::BarcodeFormat::Aztec},
+    {CodeFormat::pdf417, ZXing::BarcodeFormat::PDF417},
+    {CodeFormat::ean13, ZXing::BarcodeFormat::EAN13},
+    {CodeFormat::ean8, ZXing::BarcodeFormat::EAN8},
+    {CodeFormat::upcA, ZXing::BarcodeFormat::UPCA},
+    {CodeFormat::upcE, ZXing::BarcodeFormat::UPCE},
+    {CodeFormat::code128, ZXing::BarcodeFormat::Code128},
+    {CodeFormat::code39, ZXing::BarcodeFormat::Code39},
+    {CodeFormat::code93, ZXing::BarcodeFormat::Code93},
+    {CodeFormat::codabar, ZXing::BarcodeFormat::Codabar},
+    {CodeFormat::itf, ZXing::BarcodeFormat::ITF},
+    {CodeFormat::dataBar, ZXing::BarcodeFormat::DataBar | ZXing::BarcodeFormat::DataBarExpanded},
+};
+
+ZXing::BarcodeFormats zxingFormats(CodeFormats formats) {
+  ZXing::BarcodeFormats out;
+  for (const FormatPair& pair : kFormats) {
+    if (formats.contains(pair.ours)) out |= pair.theirs;
+  }
+  return out;
+}
+
+CodeFormat formatOf(ZXing::BarcodeFormat format) {
+  for (const FormatPair& pair : kFormats) {
+    if (pair.theirs.testFlag(format)) return pair.ours;
+  }
+  return CodeFormat::qr;
+}
+
 Options optionsFor(const ReaderAttempt& how) {
   Options options;
-  options.setFormats(ZXing::BarcodeFormat::QRCode);
+  options.setFormats(zxingFormats(how.formats));
   options.setBinarizer(how.binarization == Binarization::localAverage
                            ? ZXing::Binarizer::LocalAverage
                            : ZXing::Binarizer::GlobalHistogram);
@@ -29,9 +67,12 @@ ReaderResult resultOf(const ZXing::Result& result) {
   return ReaderResult{
       QString::fromStdString(result.text()),
       QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-      result.hasECI(), corners,
+      result.hasECI(),
+      corners,
       SequencePart{result.sequenceSize(), result.sequenceIndex(),
-                   QString::fromStdString(result.sequenceId())}};
+                   QString::fromStdString(result.sequenceId())},
+      formatOf(result.format()),
+      result.contentType() == ZXing::ContentType::GS1};
 }
 
 ZXing::ImageView viewOf(const LuminanceView& image) {

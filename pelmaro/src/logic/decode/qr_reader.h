@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "logic/models/code_format.h"
 #include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
@@ -20,9 +21,10 @@ struct LuminanceView {
 
 enum class Binarization { localAverage, globalHistogram };
 
-// How one run of the QR reader searches. The defaults are the plain run: QR
+// How one run of the reader searches. The defaults are the plain run: QR
 // codes only, hybrid (local-average) binarizer, every search aid off.
 struct ReaderAttempt {
+  CodeFormats formats = CodeFormats::qrOnly();
   bool utf8CharacterSet = false;
   bool tryHarder = false;
   bool tryRotate = false;
@@ -46,6 +48,8 @@ struct ReaderResult {
   bool hasEci = false;
   Corners corners = {};  // in the pixels of the view read
   SequencePart sequence = {};
+  CodeFormat format = CodeFormat::qr;
+  bool gs1 = false;  // the symbol says its data are GS1 element strings
 };
 
 // Whether the character set hint only changes how the found symbol's bytes

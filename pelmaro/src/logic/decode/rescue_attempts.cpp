@@ -354,8 +354,11 @@ std::optional<QrDecodeResult> readScaledCopy(const Luminance& copy, const Lumina
       scaledCodes(r->codes(), double(lum.width) / copy.width, double(lum.height) / copy.height));
 }
 
-std::optional<QrDecodeResult> runStep(const Step& s, Luminance& lum, const ReadBudget& budget) {
-  if (std::max(lum.width, lum.height) > s.maxSide) return std::nullopt;
+std::optional<QrDecodeResult> runStep(const Step& step, Luminance& lum, const ReadBudget& budget,
+                                      CodeFormats formats) {
+  if (std::max(lum.width, lum.height) > step.maxSide) return std::nullopt;
+  Step s = step;
+  s.how.formats = formats;
   switch (s.transform) {
     case Transform::none:
       break;
@@ -434,11 +437,11 @@ qint64 rescueCost(int width, int height) {
   return pixels * (upscaled ? kUpscaledBytesPerPixel : kRescueBytesPerPixel);
 }
 
-RescueRead rescueQr(Luminance& lum, const ReadBudget& budget) {
+RescueRead rescueQr(Luminance& lum, const ReadBudget& budget, CodeFormats formats) {
   if (lum.pixels.empty()) return {};
   for (const Step& s : kSteps) {
     if (budget.spent()) return {QrDecodeResult::tooLong(), std::nullopt};
-    if (auto r = runStep(s, lum, budget)) return {std::move(*r), s.step};
+    if (auto r = runStep(s, lum, budget, formats)) return {std::move(*r), s.step};
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include "logic/decode/luminance.h"
 #include "logic/decode/read_budget.h"
+#include "logic/models/code_format.h"
 #include "logic/models/qr_decode_result.h"
 
 namespace pelmaro {
@@ -37,7 +38,8 @@ struct RescueRead {
 // (both read as too long to read). The buffer is changed in place (inverted
 // and back, stretched, smoothed) so no second full-size copy is ever made;
 // afterwards its content is unspecified.
-RescueRead rescueQr(Luminance& luminance, const ReadBudget& budget = ReadBudget::unlimited());
+RescueRead rescueQr(Luminance& luminance, const ReadBudget& budget = ReadBudget::unlimited(),
+                    CodeFormats formats = CodeFormats::qrOnly());
 
 // The bytes the rescue steps hold at their peak for a luminance of this size,
 // the luminance itself included.

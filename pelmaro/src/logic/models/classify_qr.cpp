@@ -41,6 +41,10 @@ QString qrContentKindName(QrContentKind kind) {
   return QStringLiteral("text");
 }
 
+FoundCode foundCodeOf(const ReadCode& code, int page) {
+  return FoundCode(code.text, classifyQr(code.text), code.corners, page, code.format, code.gs1);
+}
+
 QrContentKind classifyQr(const QString& text) {
   qsizetype start = 0;
   while (start < text.size() && isLeadingSpace(text.at(start).unicode())) ++start;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "logic/models/code_format.h"
 #include "logic/models/qr_content_kind.h"
 
 namespace pelmaro {
@@ -24,8 +25,14 @@ inline QPointF centreOf(const Corners& c) { return (c[0] + c[1] + c[2] + c[3]) /
 // so a list of them crosses threads by copy as cheaply as the outcome does.
 class FoundCode {
  public:
-  FoundCode(QString text, QrContentKind kind, const Corners& corners, int page = 0)
-      : text_(std::move(text)), kind_(kind), corners_(corners), page_(page) {}
+  FoundCode(QString text, QrContentKind kind, const Corners& corners, int page = 0,
+            CodeFormat format = CodeFormat::qr, bool gs1 = false)
+      : text_(std::move(text)),
+        kind_(kind),
+        corners_(corners),
+        page_(page),
+        format_(format),
+        gs1_(gs1) {}
 
   const QString& text() const { return text_; }
   QrContentKind kind() const { return kind_; }
@@ -34,6 +41,9 @@ class FoundCode {
   const Corners& corners() const { return corners_; }
   // The page of a document it is on, from 1; 0 for a code in an image.
   int page() const { return page_; }
+  CodeFormat format() const { return format_; }
+  // The symbol flagged its data as GS1 element strings.
+  bool gs1() const { return gs1_; }
 
   friend bool operator==(const FoundCode&, const FoundCode&) = default;
 
@@ -42,6 +52,8 @@ class FoundCode {
   QrContentKind kind_;
   Corners corners_;
   int page_ = 0;
+  CodeFormat format_ = CodeFormat::qr;
+  bool gs1_ = false;
 };
 
 }  // namespace pelmaro

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "logic/models/code_format.h"
 #include "logic/models/found_code.h"
 
 namespace pelmaro {
@@ -23,6 +24,8 @@ struct ReadCode {
   QString text;
   Corners corners;
   SequencePart sequence;
+  CodeFormat format = CodeFormat::qr;
+  bool gs1 = false;  // the symbol's data are GS1 element strings
 };
 
 // What decoding one image yields. Only four shapes exist: not an image, an

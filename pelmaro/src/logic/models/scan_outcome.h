@@ -44,6 +44,8 @@ class ScanOutcome {
   bool isSuccess() const { return text_.has_value(); }
   // Empty when nothing was read.
   const QList<FoundCode>& codes() const { return codes_; }
+  // The symbology of the code that gives the text; QR when there is none.
+  CodeFormat format() const { return codes_.isEmpty() ? CodeFormat::qr : codes_.front().format(); }
   // For a document, the size of each page as drawn for reading, in which its
   // codes' corners are; empty for an image.
   const QList<QSize>& pageSizes() const { return pageSizes_; }

@@ -8,7 +8,7 @@
 
 namespace pelmaro {
 
-PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget) {
+PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget, CodeFormats formats) {
   PageRead read;
   try {
     const QSize size = pdf.renderSize(index);
@@ -28,7 +28,7 @@ PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget) {
       read.error = QStringLiteral("The page could not be drawn");
       return read;
     }
-    read.result = decodeQrImage(page);
+    read.result = decodeQrImage(page, formats);
   } catch (const std::bad_alloc&) {
     read.error = QStringLiteral("Not enough memory to decode the page");
   } catch (const std::exception& e) {
@@ -57,7 +57,7 @@ ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pa
     }
     if (!text) text = *page.result->text();
     for (const ReadCode& code : page.result->codes()) {
-      codes.append(FoundCode(code.text, classifyQr(code.text), code.corners, int(i) + 1));
+      codes.append(foundCodeOf(code, int(i) + 1));
     }
   }
   if (text) {

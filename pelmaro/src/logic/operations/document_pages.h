@@ -21,7 +21,8 @@ struct PageRead {
 
 // Draws page `index` and reads every code on it. The page's share of the
 // budget is taken before it is drawn and held until it is read. Never throws.
-PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget);
+PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget,
+                  CodeFormats formats = CodeFormats::qrOnly());
 
 // The outcome of a document from its pages' reads, in page order: every code
 // of every page, each with its page; the text is the first page's that has

@@ -53,7 +53,8 @@ Json codeJson(const FoundCode& code) {
   Json position = Json::array();
   for (const QPointF& p : code.corners()) position.push_back({tenths(p.x()), tenths(p.y())});
   Json out{{"text", code.text().toStdString()},
-           {"kind", qrContentKindName(code.kind()).toStdString()}};
+           {"kind", qrContentKindName(code.kind()).toStdString()},
+           {"format", codeFormatToken(code.format()).toStdString()}};
   if (code.page() > 0) out["page"] = code.page();
   out["position"] = std::move(position);
   out["details"] = detailsJson(payloadDetailsOf(code.text()));
@@ -84,6 +85,7 @@ QByteArray resultsJson(const QList<ScanOutcome>& outcomes) {
     };
     if (o.text()) member("text", dumped(o.text()->toStdString()));
     if (o.kind()) member("kind", dumped(qrContentKindName(*o.kind()).toStdString()));
+    if (o.isSuccess()) member("format", dumped(codeFormatToken(o.format()).toStdString()));
     if (o.error()) member("error", dumped(o.error()->toStdString()));
     if (!o.codes().isEmpty()) {
       Json codes = Json::array();
@@ -111,7 +113,9 @@ QByteArray csvField(const QString& value) {
 }
 
 QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
-  QByteArray csv = "\xEF\xBB\xBFpath,code,kind,text,error,page\r\n";
+  // The format came last, so a reader of the older columns finds them where
+  // they were.
+  QByteArray csv = "\xEF\xBB\xBFpath,code,kind,text,error,page,format\r\n";
   const auto row = [&csv](const QList<QString>& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
       if (i > 0) csv += ',';
@@ -121,18 +125,20 @@ QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
   };
   for (const ScanOutcome& o : outcomes) {
     if (!o.isSuccess()) {
-      row({o.path(), QString(), QString(), QString(), o.error().value_or(QString()), QString()});
+      row({o.path(), QString(), QString(), QString(), o.error().value_or(QString()), QString(),
+           QString()});
       continue;
     }
     if (o.codes().isEmpty()) {  // an outcome made without its codes
       row({o.path(), QStringLiteral("1"), qrContentKindName(*o.kind()), *o.text(), QString(),
-           QString()});
+           QString(), codeFormatToken(o.format())});
       continue;
     }
     for (qsizetype n = 0; n < o.codes().size(); ++n) {
       const FoundCode& code = o.codes()[n];
       row({o.path(), QString::number(n + 1), qrContentKindName(code.kind()), code.text(), QString(),
-           code.page() > 0 ? QString::number(code.page()) : QString()});
+           code.page() > 0 ? QString::number(code.page()) : QString(),
+           codeFormatToken(code.format())});
     }
   }
   return csv;

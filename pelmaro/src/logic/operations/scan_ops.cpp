@@ -58,9 +58,7 @@ ScanOutcome readOutcome(const QString& path, const QrDecodeResult& result) {
   if (!result.found()) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
   QList<FoundCode> codes;
   codes.reserve(result.codes().size());
-  for (const ReadCode& code : result.codes()) {
-    codes.append(FoundCode(code.text, classifyQr(code.text), code.corners));
-  }
+  for (const ReadCode& code : result.codes()) codes.append(foundCodeOf(code));
   return ScanOutcome::success(path, *result.text(), classifyQr(*result.text()), std::move(codes));
 }
 
@@ -102,7 +100,7 @@ FileStep documentStep(int index, const QString& path, const PdfPages& pdf) {
 
 // The image is read through the file, never copied whole into memory: its
 // header is all that is read before the budget allows the decode.
-FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
+FileStep firstStep(int index, const QString& path, MemoryBudget* budget, CodeFormats formats) {
   return guarded(path, [&]() -> FileStep {
     if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanOutcome::kMissing);
     QFile file;
@@ -117,7 +115,7 @@ FileStep firstStep(int index, const QString& path, MemoryBudget* budget) {
       // image with it in its metadata, is still read as what it is.
       if (pdf.state() != PdfPages::State::Broken) return *std::move(document);
     }
-    const QrDecodeResult result = decodeQrDevice(file, budget);
+    const QrDecodeResult result = decodeQrDevice(file, budget, formats);
     // A read that failed part way looks to the image decoder like a damaged
     // file; the system's own message says more.
     if (file.error() != QFileDevice::NoError) {
@@ -154,7 +152,7 @@ class WorkerDocument {
 // batch, and no more of them together than the batch's memory budget allows.
 // Progress counts a file as one step and a document as one per page, known
 // once it is opened. The calling thread is one of the workers.
-QList<ScanOutcome> scanInParallel(const QStringList& paths,
+QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats,
                                   const std::function<void(int, int)>& reportProgress) {
   const int count = static_cast<int>(paths.size());
   std::vector<std::optional<ScanOutcome>> finished(static_cast<std::size_t>(count));
@@ -197,7 +195,7 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths,
     for (Task task = next(); task.what != Task::Done; task = next()) {
       if (task.what == Task::File) {
         const QString& path = paths[task.index];
-        FileStep step = firstStep(task.index, path, &budget);
+        FileStep step = firstStep(task.index, path, &budget, formats);
         const std::lock_guard lock(schedule);
         --filesOpening;
         if (step.document) {
@@ -213,7 +211,7 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths,
       }
       DocumentJob& job = *task.document;
       job.reads[static_cast<std::size_t>(task.index)] =
-          readPage(mine.pagesOf(job), task.index, &budget);
+          readPage(mine.pagesOf(job), task.index, &budget, formats);
       const bool last = --job.pagesLeft == 0;
       std::optional<ScanOutcome> outcome;
       if (last) outcome = documentOutcome(job.path, job.reads);
@@ -243,27 +241,28 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths,
 
 }  // namespace
 
-ScanOutcome ScanOps::scanOne(const QString& path) {
-  FileStep step = firstStep(0, path, nullptr);
+ScanOutcome ScanOps::scanOne(const QString& path, CodeFormats formats) {
+  FileStep step = firstStep(0, path, nullptr, formats);
   if (!step.document) return std::move(*step.outcome);
   const PdfPages pdf(path);
   DocumentJob& job = *step.document;
   for (int page = 0; page < job.pages; ++page) {
-    job.reads[static_cast<std::size_t>(page)] = readPage(pdf, page, nullptr);
+    job.reads[static_cast<std::size_t>(page)] = readPage(pdf, page, nullptr, formats);
   }
   return documentOutcome(path, job.reads);
 }
 
-QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths) {
-  return QtConcurrent::run([paths = std::move(paths)](QPromise<QList<ScanOutcome>>& promise) {
-    promise.setProgressRange(0, static_cast<int>(paths.size()));
-    promise.setProgressValue(0);
-    int range = static_cast<int>(paths.size());
-    promise.addResult(scanInParallel(paths, [&](int done, int total) {
-      if (total != range) promise.setProgressRange(0, range = total);
-      promise.setProgressValue(done);
-    }));
-  });
+QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths, CodeFormats formats) {
+  return QtConcurrent::run(
+      [paths = std::move(paths), formats](QPromise<QList<ScanOutcome>>& promise) {
+        promise.setProgressRange(0, static_cast<int>(paths.size()));
+        promise.setProgressValue(0);
+        int range = static_cast<int>(paths.size());
+        promise.addResult(scanInParallel(paths, formats, [&](int done, int total) {
+          if (total != range) promise.setProgressRange(0, range = total);
+          promise.setProgressValue(done);
+        }));
+      });
 }
 
 }  // namespace pelmaro

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "logic/models/code_format.h"
 #include "logic/models/scan_outcome.h"
 
 namespace pelmaro {
@@ -20,10 +21,12 @@ class ScanOps {
   // per core at a time and no more at once than a memory budget shared by the
   // batch allows. The future's progress counts a step per image and per page;
   // its range starts at the number of paths and grows as documents open.
-  static QFuture<QList<ScanOutcome>> scan(QStringList paths);
+  // `formats` are the symbologies read.
+  static QFuture<QList<ScanOutcome>> scan(QStringList paths,
+                                          CodeFormats formats = CodeFormats::qrOnly());
 
   // Scans one file. Never throws: every failure becomes the outcome's error.
-  static ScanOutcome scanOne(const QString& path);
+  static ScanOutcome scanOne(const QString& path, CodeFormats formats = CodeFormats::qrOnly());
 };
 
 }  // namespace pelmaro

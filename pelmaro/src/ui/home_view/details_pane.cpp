@@ -131,7 +131,8 @@ void DetailsPane::refresh() {
   const ScanOutcome* outcome = path_.isEmpty() ? nullptr : state.outcomes().find(path_);
   read_ = outcome != nullptr && outcome->isSuccess();
   failureText_ = outcome != nullptr && outcome->error()
-                     ? FileListModel::failureTextOf(*appTexts_.value(), *outcome->error())
+                     ? FileListModel::failureTextOf(*appTexts_.value(), *outcome->error(),
+                                                    controller_->otherFormats())
                      : QString();
   codes_ = read_ ? outcome->codes() : QList<FoundCode>();
   // An outcome without its list of codes still holds the one it was read from,

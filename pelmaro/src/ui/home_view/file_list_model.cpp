@@ -65,10 +65,12 @@ QString kindLabel(const AppStrings& texts, ResultKind::Value kind) {
   return QString();
 }
 
-QString failureText(const AppStrings& texts, ResultFailure::Value failure) {
+// `anyCode`: barcodes of other formats were read too, so "no QR code" would
+// say less than is true.
+QString failureText(const AppStrings& texts, ResultFailure::Value failure, bool anyCode) {
   switch (failure) {
     case ResultFailure::NoQr:
-      return texts.statusNoQr();
+      return anyCode ? texts.statusNoCode() : texts.statusNoQr();
     case ResultFailure::Unsupported:
       return texts.statusUnsupported();
     case ResultFailure::Locked:
@@ -85,6 +87,16 @@ QString failureText(const AppStrings& texts, ResultFailure::Value failure) {
   return QString();
 }
 
+// A QR code's tag is its kind; another format's names the format, which
+// is not translated, and the kind only where it says more than "text".
+QString tagOf(const AppStrings& texts, const ScanOutcome& outcome) {
+  const ResultKind::Value kind = resultKindOf(*outcome.kind());
+  if (outcome.format() == CodeFormat::qr) return kindLabel(texts, kind);
+  const QString format = codeFormatName(outcome.format());
+  return kind == ResultKind::Text ? format
+                                  : format + QStringLiteral(" · ") + kindLabel(texts, kind);
+}
+
 }  // namespace
 
 FileListModel::FileListModel(QrsController& controller,
@@ -94,6 +106,9 @@ FileListModel::FileListModel(QrsController& controller,
       texts_(texts),
       shown_(controller.state()) {
   connect(&controller, &QrsController::stateChanged, this, &FileListModel::follow);
+  connect(&controller, &QrsController::otherFormatsChanged, this, [this] {
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1), {FailureTextRole});
+  });
   connect(&texts, &ambrel::TextSetSignals::changed, this, [this] {
     if (rowCount() > 0) {
       Q_EMIT dataChanged(index(0), index(rowCount() - 1),
@@ -106,8 +121,8 @@ QString FileListModel::pathAt(int row) const {
   return row >= 0 && row < rowCount() ? shown_.files().at(row) : QString();
 }
 
-QString FileListModel::failureTextOf(const AppStrings& texts, const QString& error) {
-  return failureText(texts, resultFailureOf(error));
+QString FileListModel::failureTextOf(const AppStrings& texts, const QString& error, bool anyCode) {
+  return failureText(texts, resultFailureOf(error), anyCode);
 }
 
 QString FileListModel::fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
@@ -136,8 +151,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     case KindRole:
       return outcome && outcome->kind() ? resultKindOf(*outcome->kind()) : ResultKind::None;
     case KindLabelRole:
-      return outcome && outcome->kind() ? kindLabel(*texts_.value(), resultKindOf(*outcome->kind()))
-                                        : QString();
+      return outcome && outcome->kind() ? tagOf(*texts_.value(), *outcome) : QString();
     case CodeCountRole:
       return codeCountOf(outcome);
     case CodeCountTextRole:
@@ -148,7 +162,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
       return outcome && outcome->error() ? resultFailureOf(*outcome->error()) : ResultFailure::None;
     case FailureTextRole:
       return outcome && outcome->error()
-                 ? failureText(*texts_.value(), resultFailureOf(*outcome->error()))
+                 ? failureText(*texts_.value(), resultFailureOf(*outcome->error()),
+                               controller_->otherFormats())
                  : QString();
     default:
       return {};

@@ -54,7 +54,8 @@ class FileListModel : public QAbstractListModel {
   // The last component of a path, by the platform's rules.
   static QString fileNameOf(const QString& path);
   // What a row says for a scan error such as "noqr", in `texts`' language.
-  static QString failureTextOf(const AppStrings& texts, const QString& error);
+  // `anyCode`: the option that reads other barcodes is on.
+  static QString failureTextOf(const AppStrings& texts, const QString& error, bool anyCode = false);
 
  Q_SIGNALS:
   void countChanged();
