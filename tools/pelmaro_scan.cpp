@@ -25,8 +25,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pelmaro-scan [--json | --csv] FILE|FOLDER...\n"
-    "Reads every QR code in each image file and on every page of each PDF\n"
+    "Usage: pelmaro-scan [--json | --csv] [--formats LIST] FILE|FOLDER...\n"
+    "Reads every QR code (or every code of the formats asked for) in each\n"
+    "image file and on every page of each PDF\n"
     "document, in the order given. A folder stands for every such file\n"
     "inside it and its subfolders (png, jpg, jpeg, bmp, gif, pdf, and webp,\n"
     "tif, tiff, pbm, pgm, ppm where this build reads them; extensions in any\n"
@@ -48,9 +49,10 @@ constexpr const char* kUsage =
     "backslashes inside them are written as \\t, \\n, \\r and \\\\. The\n"
     "parts of a structured-append sequence are joined into one code.\n"
     "\n"
-    "  --json   print one JSON array of {\"path\", \"text\", \"kind\", \"error\",\n"
-    "           \"codes\"}: text and kind are those of the first code;\n"
-    "           codes lists every code as {\"text\", \"kind\", \"page\",\n"
+    "  --json   print one JSON array of {\"path\", \"text\", \"kind\", \"format\",\n"
+    "           \"error\", \"codes\"}: text, kind and format are those of the\n"
+    "           first code; codes lists every code as {\"text\", \"kind\",\n"
+    "           \"format\", \"page\",\n"
     "           \"position\", \"details\"}, page being the PDF page it is on\n"
     "           (from 1; absent for an image), position its four corners\n"
     "           [[x, y], ...] (the symbol's top-left, top-right, bottom-right,\n"
@@ -59,9 +61,15 @@ constexpr const char* kUsage =
     "           typed fields (Wi-Fi, contact, event, payment ...; see the\n"
     "           README); absent fields are left out\n"
     "  --csv    print CSV (RFC 4180, UTF-8 with a byte-order mark, CR LF line\n"
-    "           ends) with the header path,code,kind,text,error,page: a row\n"
-    "           per code, numbered from 1 within its file, or one row with the\n"
-    "           error for a file without a code; page is empty for an image\n"
+    "           ends) with the header path,code,kind,text,error,page,format:\n"
+    "           a row per code, numbered from 1 within its file, or one row\n"
+    "           with the error for a file without a code; page is empty for\n"
+    "           an image\n"
+    "  --formats LIST\n"
+    "           the symbologies to read, separated by commas, or all: qr\n"
+    "           (the default), microqr, datamatrix, aztec, pdf417, ean13, ean8,\n"
+    "           upca, upce, code128, code39, code93, codabar, itf, databar;\n"
+    "           a code's format is one of these names in JSON and CSV\n"
     "  --help   show this text\n"
     "  --       treat every later argument as a file\n"
     "\n"
@@ -97,9 +105,10 @@ void print(const QByteArray& bytes) {
 // up to date and wipes it before the results are printed. The batch counts a
 // PDF's pages one by one once it knows them, so the total is the batch's own,
 // in files while it is one per file and in pages and files after that.
-QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files) {
+QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files,
+                                                pelmaro::CodeFormats formats) {
   if (files.isEmpty()) return {};
-  QFuture<QList<pelmaro::ScanOutcome>> future = pelmaro::ScanOps::scan(files);
+  QFuture<QList<pelmaro::ScanOutcome>> future = pelmaro::ScanOps::scan(files, formats);
   if (!isatty(STDERR_FILENO)) return future.result();
 
   QFutureWatcher<QList<pelmaro::ScanOutcome>> watcher;
@@ -131,6 +140,8 @@ int main(int argc, char** argv) {
   bool optionsEnded = false;
   QStringList files;
   bool anyGiven = false;
+  pelmaro::CodeFormats formats = pelmaro::CodeFormats::qrOnly();
+  bool formatsNext = false;  // the argument after --formats is its list
   // The arguments as the system gave them: Qt's own list loses the bytes of
   // names that are not UTF-8.
 #ifdef _WIN32
@@ -139,9 +150,28 @@ int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args.append(ambrel::pathFromNative(argv[i]));
 #endif
+  const auto setFormats = [&formats](const QString& list) {
+    const auto parsed = pelmaro::parseCodeFormats(list);
+    if (!parsed) {
+      std::fprintf(stderr, "pelmaro-scan: unknown format in --formats %s\n\n%s", qPrintable(list),
+                   kUsage);
+      return false;
+    }
+    formats = *parsed;
+    return true;
+  };
   for (const QString& arg : args) {
+    if (formatsNext) {
+      formatsNext = false;
+      if (!setFormats(arg)) return 2;
+      continue;
+    }
     if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-      if (arg == QLatin1String("--json")) {
+      if (arg == QLatin1String("--formats")) {
+        formatsNext = true;
+      } else if (arg.startsWith(QLatin1String("--formats="))) {
+        if (!setFormats(arg.mid(10))) return 2;
+      } else if (arg == QLatin1String("--json")) {
         output = Output::json;
       } else if (arg == QLatin1String("--csv")) {
         output = Output::csv;
@@ -164,12 +194,16 @@ int main(int argc, char** argv) {
       files.append(arg);
     }
   }
+  if (formatsNext) {
+    std::fprintf(stderr, "pelmaro-scan: --formats needs a list\n\n%s", kUsage);
+    return 2;
+  }
   if (!anyGiven) {
     std::fprintf(stderr, "pelmaro-scan: no file given\n\n%s", kUsage);
     return 2;
   }
 
-  const QList<pelmaro::ScanOutcome> outcomes = scanShowingProgress(files);
+  const QList<pelmaro::ScanOutcome> outcomes = scanShowingProgress(files, formats);
 #ifdef _WIN32
   // The CSV's CR LF and the texts' own line ends go out as they are.
   _setmode(_fileno(stdout), _O_BINARY);

@@ -191,3 +191,49 @@ TEST(PelmaroScanCli, NamesThatAreNotUtf8AreReadAndPrintedFaithfully) {
 #endif
 
 }  // namespace
+
+// One code of every format on one sheet: each read with its format when
+// asked for, and only the QR code when not, as before the option existed.
+TEST(PelmaroScanCli, FormatsReadEveryCodeOfASheet) {
+  const QString sheet = fixture("barcode-sheet.png");
+  const CliRun all = run({"--formats", "all", "--json", sheet});
+  EXPECT_EQ(all.exitCode, 0);
+  QMap<QString, QString> read;  // format -> text
+  for (const QJsonValue code :
+       QJsonDocument::fromJson(all.out).array()[0].toObject()["codes"].toArray()) {
+    read.insert(code["format"].toString(), code["text"].toString());
+  }
+  const QMap<QString, QString> expected{{"qr", "https://example.com/qr"},
+                                        {"microqr", "MICRO12"},
+                                        {"datamatrix", "https://example.com/dm"},
+                                        {"aztec", "Aztec boarding data"},
+                                        {"pdf417", "PDF417 ticket 0123"},
+                                        {"ean13", "4006381333931"},
+                                        {"ean8", "96385074"},
+                                        {"upca", "036000291452"},
+                                        {"upce", "04252614"},
+                                        {"code128", "PARCEL-42-XY"},
+                                        {"code39", "CODE39 PART"},
+                                        {"code93", "CODE93-TEST"},
+                                        {"codabar", "40156"},
+                                        {"itf", "12345678901231"},
+                                        {"databar", "09501101530003"}};
+  EXPECT_EQ(read, expected);
+
+  const CliRun some = run({"--formats=ean13,QR", "--csv", sheet});
+  // The header, the QR code and two EAN-13: a UPC-A is an EAN-13 with a
+  // leading 0, read as such when UPC-A is not asked for.
+  EXPECT_EQ(some.out.count("\r\n"), 4);
+  EXPECT_TRUE(some.out.contains(",0036000291452,,,ean13\r\n")) << some.out.toStdString();
+  const CliRun qrOnly = run({"--json", sheet});
+  const QJsonArray codes =
+      QJsonDocument::fromJson(qrOnly.out).array()[0].toObject()["codes"].toArray();
+  ASSERT_EQ(codes.size(), 1);
+  EXPECT_EQ(codes[0].toObject()["format"].toString(), "qr");
+
+  for (const QStringList& wrong :
+       {QStringList{"--formats", "qr,ean14", sheet}, QStringList{"--formats=", sheet},
+        QStringList{sheet, "--formats"}}) {
+    EXPECT_EQ(run(wrong).exitCode, 2) << wrong.join(' ').toStdString();
+  }
+}

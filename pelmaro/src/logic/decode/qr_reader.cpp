@@ -88,8 +88,11 @@ constexpr int kMaxSymbols = 255;
 bool hintChangesOnlyText() { return ZXING_VERSION_MAJOR == 1; }
 
 std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAttempt& how) {
+  ReaderAttempt matrixOnly = how;
+  matrixOnly.formats = how.formats.matrix();
+  if (matrixOnly.formats.isEmpty()) return {};
   try {
-    Options options = optionsFor(how);
+    Options options = optionsFor(matrixOnly);
     options.setMaxNumberOfSymbols(kMaxSymbols);
     const auto results = ZXing::ReadBarcodes(viewOf(image), options);
     std::vector<ReaderResult> out;
@@ -100,6 +103,22 @@ std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAtte
     return out;
   } catch (...) {
     return {};
+  }
+}
+
+std::optional<ReaderResult> readFirstLinear(const LuminanceView& image, const ReaderAttempt& how,
+                                            CodeFormats formats) {
+  if (formats.linear().isEmpty()) return std::nullopt;
+  try {
+    ReaderAttempt one = how;
+    one.formats = formats.linear();
+    Options options = optionsFor(one);
+    options.setMaxNumberOfSymbols(1);
+    const auto results = ZXing::ReadBarcodes(viewOf(image), options);
+    if (results.empty() || !results.front().isValid()) return std::nullopt;
+    return resultOf(results.front());
+  } catch (...) {
+    return std::nullopt;
   }
 }
 

@@ -58,8 +58,17 @@ struct ReaderResult {
 // with the hint that finds nothing then needs no repeat without it.
 bool hintChangesOnlyText();
 
-// One run of the reader that gives every symbol it finds. Every failure of
-// the reader counts as nothing read.
+// One run of the reader that gives every two-dimensional symbol of the
+// attempt's formats it finds. Every failure of the reader counts as nothing
+// read.
 std::vector<ReaderResult> readAllQr(const LuminanceView& image, const ReaderAttempt& how);
+
+// One run of the reader for one-dimensional formats, giving the first such
+// code it finds. zxing-cpp 1.4 cannot be asked for several of them at once:
+// when a second line code of a format it already found (or a damaged one)
+// turns up in the same call, its de-duplication hits an assertion, and
+// Debian's build keeps assertions, so the whole program would abort.
+std::optional<ReaderResult> readFirstLinear(const LuminanceView& image, const ReaderAttempt& how,
+                                            CodeFormats formats);
 
 }  // namespace pelmaro

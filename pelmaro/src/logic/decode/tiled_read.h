@@ -15,6 +15,10 @@ namespace pelmaro {
 // to half its side always lie whole in one window.
 inline constexpr int kTileSide = 512;
 
+// The side of the windows a view is read in for Data Matrix and Aztec codes
+// (see readCentredInWindows), when those formats are asked for.
+inline constexpr int kCentredTileSide = 256;
+
 // Views whose longer side is below this are read whole only: their codes
 // are few or large enough for the reader to pair their patterns itself.
 inline constexpr int kTiledMinSide = 1600;

@@ -56,6 +56,19 @@ bool isProductNumberFormat(CodeFormat format) {
          format == CodeFormat::upcE;
 }
 
+bool isLinearFormat(CodeFormat format) {
+  switch (format) {
+    case CodeFormat::qr:
+    case CodeFormat::microQr:
+    case CodeFormat::dataMatrix:
+    case CodeFormat::aztec:
+    case CodeFormat::pdf417:
+      return false;
+    default:
+      return true;
+  }
+}
+
 std::optional<CodeFormats> parseCodeFormats(QStringView list) {
   if (list.trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
     return CodeFormats::all();

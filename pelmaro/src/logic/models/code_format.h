@@ -47,6 +47,9 @@ QString codeFormatName(CodeFormat format);
 // Whether the format's data is only digits with a check digit: EAN, UPC.
 bool isProductNumberFormat(CodeFormat format);
 
+// Whether it is a one-dimensional code, read along lines across its bars.
+bool isLinearFormat(CodeFormat format);
+
 // A set of formats; a small value, copied freely across threads.
 class CodeFormats {
  public:
@@ -60,6 +63,15 @@ class CodeFormats {
   constexpr CodeFormats with(CodeFormat f) const { return CodeFormats(bits_ | bit(f)); }
   constexpr bool contains(CodeFormat f) const { return (bits_ & bit(f)) != 0; }
   constexpr bool isEmpty() const { return bits_ == 0; }
+  // Those of the set that are (or are not) one-dimensional codes.
+  CodeFormats linear() const {
+    CodeFormats out;
+    for (CodeFormat f : kAllCodeFormats) {
+      if (contains(f) && isLinearFormat(f)) out = out.with(f);
+    }
+    return out;
+  }
+  CodeFormats matrix() const { return CodeFormats(bits_ & ~linear().bits_); }
   // Only QR, the program as it reads by default.
   constexpr bool isQrOnly() const { return bits_ == bit(CodeFormat::qr); }
   friend constexpr bool operator==(CodeFormats, CodeFormats) = default;

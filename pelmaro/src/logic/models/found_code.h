@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 #include "logic/models/code_format.h"
@@ -20,6 +22,14 @@ using Corners = std::array<QPointF, 4>;
 
 // The centre of a code's corners.
 inline QPointF centreOf(const Corners& c) { return (c[0] + c[1] + c[2] + c[3]) / 4.0; }
+
+// The upright rectangle around a code's corners. A line code read along a
+// single line has no height; QRectF's own union would drop such a rectangle.
+inline QRectF boundsOf(const Corners& c) {
+  const auto [left, right] = std::minmax({c[0].x(), c[1].x(), c[2].x(), c[3].x()});
+  const auto [top, bottom] = std::minmax({c[0].y(), c[1].y(), c[2].y(), c[3].y()});
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
 
 // One code read in an image. Strings, an enumeration and four points only,
 // so a list of them crosses threads by copy as cheaply as the outcome does.
