@@ -1,5 +1,5 @@
 // The JSON form of the details: repeatable keys are always arrays, every other
-// key a string, and an OTP export lists its accounts.
+// key a string, and an OTP export and a boarding pass list their records.
 #include <gtest/gtest.h>
 
 #include "logic/details/details_json.h"
@@ -45,6 +45,22 @@ TEST(DetailsJson, AnOtpExportListsItsAccounts) {
   EXPECT_EQ(detailsJson(export_), ordered_json::parse(R"({"type":"otp-migration","fields":{
       "accounts":[{"otpType":"totp","account":"a@example.com","secret":"JBSWY3DP"},
                   {"otpType":"hotp","account":"b@example.com","counter":"7"}]}})"));
+}
+
+TEST(DetailsJson, ABoardingPassListsItsLegsAndGs1DataItsOtherIdentifiers) {
+  const pelmaro::PayloadDetails pass{QStringLiteral("boarding-pass"),
+                                     {{QStringLiteral("passenger"), QStringLiteral("DOE/JANE")},
+                                      {QStringLiteral("origin"), QStringLiteral("YUL")},
+                                      {QStringLiteral("seat"), QStringLiteral("1A")},
+                                      {QStringLiteral("origin"), QStringLiteral("FRA")},
+                                      {QStringLiteral("seat"), QStringLiteral("23C")}}};
+  EXPECT_EQ(detailsJson(pass), ordered_json::parse(R"({"type":"boarding-pass","fields":{
+      "passenger":"DOE/JANE","legs":[{"origin":"YUL","seat":"1A"},{"origin":"FRA","seat":"23C"}]}})"));
+  const pelmaro::PayloadDetails gs1{QStringLiteral("gs1"),
+                                    {{QStringLiteral("batch"), QStringLiteral("A1")},
+                                     {QStringLiteral("ai"), QStringLiteral("(240) X")}}};
+  EXPECT_EQ(detailsJson(gs1),
+            ordered_json::parse(R"({"type":"gs1","fields":{"batch":"A1","ai":["(240) X"]}})"));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ using texts_test::NamedText;
 // clang-format off
 const QStringList kTypes{
     u"wifi"_s, u"contact"_s, u"event"_s, u"geo"_s, u"sms"_s, u"email"_s, u"phone"_s,
-    u"otp"_s, u"otp-migration"_s, u"payment-epc"_s, u"payment-swiss"_s, u"url"_s, u"text"_s};
+    u"otp"_s, u"otp-migration"_s, u"payment-epc"_s, u"payment-swiss"_s, u"url"_s, u"text"_s,
+    u"product"_s, u"gs1"_s, u"boarding-pass"_s};
 
 const QStringList kFields{
     u"ssid"_s, u"security"_s, u"password"_s, u"hidden"_s, u"eapMethod"_s, u"identity"_s, u"anonymousIdentity"_s, u"phase2Method"_s,
@@ -34,7 +35,11 @@ const QStringList kFields{
     u"number"_s, u"body"_s, u"to"_s, u"cc"_s, u"bcc"_s, u"subject"_s,
     u"otpType"_s, u"issuer"_s, u"account"_s, u"secret"_s, u"algorithm"_s, u"digits"_s, u"period"_s, u"counter"_s, u"batchNumber"_s, u"batchCount"_s,
     u"bic"_s, u"iban"_s, u"amount"_s, u"currency"_s, u"purpose"_s, u"reference"_s, u"text"_s, u"information"_s,
-    u"creditorName"_s, u"creditorAddress"_s, u"debtorName"_s, u"debtorAddress"_s, u"referenceType"_s, u"message"_s, u"billingInformation"_s, u"alternativeProcedure"_s};
+    u"creditorName"_s, u"creditorAddress"_s, u"debtorName"_s, u"debtorAddress"_s, u"referenceType"_s, u"message"_s, u"billingInformation"_s, u"alternativeProcedure"_s,
+    u"gtin"_s, u"checkDigit"_s, u"addOn"_s, u"prefix"_s, u"isbn"_s,
+    u"sscc"_s, u"content"_s, u"batch"_s, u"productionDate"_s, u"packagingDate"_s, u"bestBefore"_s, u"sellBy"_s, u"expiry"_s, u"variant"_s, u"serial"_s,
+    u"quantity"_s, u"netWeightKg"_s, u"netVolumeL"_s, u"price"_s, u"priceWithCurrency"_s, u"orderNumber"_s, u"shipTo"_s, u"countryOfOrigin"_s, u"ai"_s,
+    u"passenger"_s, u"bookingReference"_s, u"origin"_s, u"destination"_s, u"carrier"_s, u"flight"_s, u"date"_s, u"cabin"_s, u"seat"_s, u"sequence"_s};
 // clang-format on
 
 const QString kHost = u"example.com"_s;

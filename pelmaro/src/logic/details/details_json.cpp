@@ -14,6 +14,7 @@ bool isRepeatable(const QString& type, const QString& key) {
   if (type == QLatin1String("email")) return email.contains(key);
   if (type == QLatin1String("sms")) return key == QLatin1String("number");
   if (type == QLatin1String("payment-swiss")) return key == QLatin1String("alternativeProcedure");
+  if (type == QLatin1String("gs1")) return key == QLatin1String("ai");
   return false;
 }
 
@@ -31,18 +32,28 @@ void put(nlohmann::ordered_json& object, const std::string& key, const std::stri
 
 nlohmann::ordered_json detailsJson(const PayloadDetails& details) {
   nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-  const bool migration = details.type == QLatin1String("otp-migration");
-  nlohmann::ordered_json* account = nullptr;
+  // Types that list several records, each opened by the same key: an OTP
+  // export's accounts and a boarding pass's legs.
+  const char* group = nullptr;
+  QLatin1String opener;
+  if (details.type == QLatin1String("otp-migration")) {
+    group = "accounts";
+    opener = QLatin1String("otpType");
+  } else if (details.type == QLatin1String("boarding-pass")) {
+    group = "legs";
+    opener = QLatin1String("origin");
+  }
+  nlohmann::ordered_json* record = nullptr;
   for (const PayloadField& field : details.fields) {
     const std::string key = field.key.toStdString();
     const std::string value = field.value.toStdString();
-    if (migration && field.key == QLatin1String("otpType")) {
-      if (!fields.contains("accounts")) fields["accounts"] = nlohmann::ordered_json::array();
-      fields["accounts"].push_back(nlohmann::ordered_json::object());
-      account = &fields["accounts"].back();
+    if (group != nullptr && field.key == opener) {
+      if (!fields.contains(group)) fields[group] = nlohmann::ordered_json::array();
+      fields[group].push_back(nlohmann::ordered_json::object());
+      record = &fields[group].back();
     }
-    if (migration && account != nullptr) {
-      (*account)[key] = value;
+    if (record != nullptr) {
+      (*record)[key] = value;
     } else {
       put(fields, key, value, isRepeatable(details.type, field.key));
     }

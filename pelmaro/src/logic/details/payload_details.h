@@ -68,6 +68,37 @@ struct PayloadField {
 // type "text"
 //   no fields: the text itself is the content.
 //
+// Types that only codeDetailsOf gives, by the symbol's format:
+// type "product" (EAN-13, EAN-8, UPC-A, UPC-E with a right check digit)
+//   gtin (in the groups printed under the bars: "4 006381 333931",
+//   "9638 5074", "0 36000 29145 2", "0 425261 4"), checkDigit (the last
+//   digit), addOn (the 2- or 5-digit add-on), prefix (the area of the GS1
+//   office that handed out the prefix, in English: "Germany", "Bookland
+//   (ISBN)"; EAN-13 and UPC-A only, and only for the prefixes the reader
+//   knows), isbn (the 13 digits, for 978 and 979 outside the music block
+//   979-0)
+// type "gs1" (GS1 element strings, in the symbol's or the bracketed form)
+//   in the code's order: sscc (00), gtin (01), content (02), batch (10),
+//   productionDate (11), packagingDate (13), bestBefore (15), sellBy (16),
+//   expiry (17), variant (20), serial (21), quantity (30, 37; leading zeros
+//   dropped), netWeightKg (310n), netVolumeL (315n), price (392n),
+//   priceWithCurrency (393n: "978 12.50", the ISO 4217 numeric code and the
+//   amount), orderNumber (400), shipTo (410), countryOfOrigin (422, ISO 3166
+//   numeric), url (8200), and ai (repeatable) for every other identifier, as
+//   "(AI) value" with the value as written: "(240) ABC-1". Numbers with a
+//   check digit (sscc, gtin, content, shipTo) are plain digits: where the
+//   company prefix ends is not in the code. Dates are ISO, "2025-06-30"; a
+//   code's day 00 is the month's last day. Measures and prices get their
+//   decimal point: "310300125" gives netWeightKg "0.125".
+// type "boarding-pass" (IATA bar-coded boarding pass)
+//   passenger ("SURNAME/GIVEN"), bookingReference (the first leg's), then
+//   per leg: origin, destination (airport codes), carrier, flight (carrier
+//   and number with a space, zeros dropped: "AC 834"), date (the pass holds
+//   no year: "--11-22" in ISO form, day reckoned in the current year), cabin
+//   (its one-letter code), seat ("1A"), sequence (check-in number), and a
+//   bookingReference of its own after a later leg booked under another one.
+//   Every leg starts with origin, so a reader splits the legs there.
+//
 // Addresses join their non-empty parts with ", ", e.g.
 // "Musterstrasse 1, 8000 Zürich, CH".
 struct PayloadDetails {
@@ -77,7 +108,8 @@ struct PayloadDetails {
   friend bool operator==(const PayloadDetails&, const PayloadDetails&) = default;
 };
 
-// Reads a decoded text. Leading white space and a byte-order mark are skipped
+// Reads a decoded text as a QR code holds it (codeDetailsOf reads other
+// symbols by their format). Leading white space and a byte-order mark are skipped
 // and prefixes are matched without regard to case. Never throws: anything
 // malformed, truncated or larger than 64 KiB comes back as {"text", {}}.
 PayloadDetails payloadDetailsOf(const QString& text);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "logic/details/payload_details.h"
+#include "logic/models/code_format.h"
 
 namespace pelmaro::details {
 
@@ -24,5 +25,17 @@ std::optional<PayloadDetails> otpMigrationPayload(QStringView text);
 std::optional<PayloadDetails> epcPayload(QStringView text);
 std::optional<PayloadDetails> swissQrBillPayload(QStringView text);
 std::optional<PayloadDetails> urlPayload(QStringView text);
+
+// The readers of codeDetailsOf, which go by the symbol's format rather than a
+// prefix. `thisYear` places the years a code leaves out.
+std::optional<PayloadDetails> productNumberPayload(QStringView text, CodeFormat format);
+std::optional<PayloadDetails> gs1Payload(QStringView text, int thisYear);
+std::optional<PayloadDetails> boardingPassPayload(QStringView text, int thisYear);
+
+// The GS1 mod-10 check over a string of digits whose last one is the check
+// digit: GTIN-8, -12, -13 and -14, GLN and SSCC alike.
+bool hasValidGs1CheckDigit(QStringView digits);
+// True for a non-empty run of 0 to 9 only, as every number in these codes is.
+bool isAsciiDigits(QStringView text);
 
 }  // namespace pelmaro::details

@@ -2,8 +2,11 @@
 set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/base32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base32.h
+  ${CMAKE_CURRENT_LIST_DIR}/boarding_pass_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_time.h
+  ${CMAKE_CURRENT_LIST_DIR}/code_details.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/code_details.h
   ${CMAKE_CURRENT_LIST_DIR}/contact_fields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/contact_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/content_lines.cpp
@@ -15,6 +18,7 @@ set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/escaped_text.h
   ${CMAKE_CURRENT_LIST_DIR}/field_list.h
   ${CMAKE_CURRENT_LIST_DIR}/geo_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gs1_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iban.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iban.h
   ${CMAKE_CURRENT_LIST_DIR}/ical_payload.cpp
@@ -35,6 +39,7 @@ set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/percent_decoding.h
   ${CMAKE_CURRENT_LIST_DIR}/phone_number.cpp
   ${CMAKE_CURRENT_LIST_DIR}/phone_number.h
+  ${CMAKE_CURRENT_LIST_DIR}/product_number_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/protobuf_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/protobuf_reader.h
   ${CMAKE_CURRENT_LIST_DIR}/sms_payload.cpp

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "logic/details/code_details.h"
 #include "logic/details/details_json.h"
 #include "logic/details/payload_details.h"
 
@@ -57,7 +58,7 @@ Json codeJson(const FoundCode& code) {
            {"format", codeFormatToken(code.format()).toStdString()}};
   if (code.page() > 0) out["page"] = code.page();
   out["position"] = std::move(position);
-  out["details"] = detailsJson(payloadDetailsOf(code.text()));
+  out["details"] = detailsJson(codeDetailsOf(code.text(), code.format(), code.gs1()));
   return out;
 }
 

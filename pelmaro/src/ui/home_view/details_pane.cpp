@@ -7,6 +7,7 @@
 
 #include "app/open_url.h"
 #include "di/qrs_controller.h"
+#include "logic/details/code_details.h"
 #include "logic/details/iban.h"
 #include "ui/home_view/file_list_model.h"
 #include "ui/home_view/pdf_page_images.h"
@@ -184,7 +185,8 @@ void DetailsPane::showCode() {
   const bool any = codeIndex_ < codeCount();
   text_ = any ? codes_.at(codeIndex_).text() : QString();
   const PayloadDetails details =
-      any ? payloadDetailsOf(text_) : PayloadDetails{QString(), QList<PayloadField>()};
+      any ? codeDetailsOf(text_, codes_.at(codeIndex_).format(), codes_.at(codeIndex_).gs1())
+          : PayloadDetails{QString(), QList<PayloadField>()};
   type_ = details.type;
   hasSecrets_ = std::any_of(details.fields.begin(), details.fields.end(),
                             [](const PayloadField& field) { return field.secret; });
