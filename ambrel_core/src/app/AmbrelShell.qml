@@ -11,6 +11,9 @@ Page {
     id: shell
 
     property Component body
+    // The utility's own entries of the header's menu, above the frame's: each
+    // an Action whose `checked` is shown as a check mark.
+    property list<Action> menuActions
 
     readonly property ambrelThemeData scheme: AmbrelStyle.colors
 
@@ -136,7 +139,20 @@ Page {
                         id: overflowMenu
                         objectName: "overflowMenu"
                         y: overflowButton.height
+                        Instantiator {
+                            model: shell.menuActions
+                            delegate: AmbrelMenuItem {
+                                required property var modelData
+                                objectName: modelData.objectName
+                                action: modelData
+                                markColumn: true
+                                marked: modelData.checked
+                            }
+                            onObjectAdded: (index, object) => overflowMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => overflowMenu.removeItem(object)
+                        }
                         AmbrelMenuItem {
+                            markColumn: shell.menuActions.length > 0
                             objectName: "aboutItem"
                             property string value: "about"
                             text: AmbrelContext.shellTexts.aboutLabel

@@ -138,7 +138,7 @@ Item {
             objectName: "emptyFilesHint"
             Layout.fillWidth: true
             visible: HomeScreen.fileCount === 0
-            text: HomeScreen.texts.emptyFiles
+            text: HomeScreen.otherFormats ? HomeScreen.texts.emptyFilesAnyCode : HomeScreen.texts.emptyFiles
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AmbrelStyle.colors.outline

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Ambrel
 import Ambrel.Style
@@ -8,6 +9,17 @@ import Pelmaro
 // left, a divider, and the results on the right.
 AmbrelShell {
     id: home
+
+    menuActions: [
+        Action {
+            objectName: "otherFormatsItem"
+            text: HomeScreen.texts.otherBarcodes
+            // Not checkable itself: the menu draws the frame's own mark, and
+            // the option stays the one truth.
+            checked: HomeScreen.otherFormats
+            onTriggered: HomeScreen.otherFormats = !HomeScreen.otherFormats
+        }
+    ]
 
     body: Component {
         Item {

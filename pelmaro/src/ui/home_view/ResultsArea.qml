@@ -32,7 +32,7 @@ Item {
         anchors.fill: parent
         visible: HomeScreen.fileCount === 0
         icon: "qr_code_2"
-        title: area.texts.idleTitle
+        title: HomeScreen.otherFormats ? area.texts.idleTitleAnyCode : area.texts.idleTitle
         subtitle: area.texts.idleSubtitle
     }
 

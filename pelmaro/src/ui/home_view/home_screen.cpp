@@ -38,6 +38,8 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
+  connect(&controller_, &QrsController::otherFormatsChanged, this,
+          &HomeScreen::otherFormatsChanged);
   hasResults_ = hasResults();
   knownFiles_ = controller.state().files();
   // A pasted copy goes once it has left the list and its undo has run out.
@@ -128,5 +130,9 @@ bool HomeScreen::hasResults() const {
     return state.outcomes().find(path) != nullptr;
   });
 }
+
+bool HomeScreen::otherFormats() const { return controller_.otherFormats(); }
+
+void HomeScreen::setOtherFormats(bool on) { controller_.setOtherFormats(on); }
 
 }  // namespace pelmaro

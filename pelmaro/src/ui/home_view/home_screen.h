@@ -49,6 +49,8 @@ class HomeScreen : public QObject {
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
   // Some listed file has an outcome: there is something to copy or save.
   Q_PROPERTY(bool hasResults READ hasResults NOTIFY hasResultsChanged)
+  // Batches also read barcodes other than QR codes; kept in the settings.
+  Q_PROPERTY(bool otherFormats READ otherFormats WRITE setOtherFormats NOTIFY otherFormatsChanged)
 
  public:
   HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
@@ -70,6 +72,8 @@ class HomeScreen : public QObject {
   int fileCount() const;
   double progress() const { return progress_; }
   bool hasResults() const;
+  bool otherFormats() const;
+  void setOtherFormats(bool on);
 
   // Remove and clear can be undone for a while (see ListUndo); each ends in
   // filesRemoved() with the message to show beside its Undo.
@@ -88,6 +92,7 @@ class HomeScreen : public QObject {
   void scanFailed(const QString& message);
   void filesNotSaved(const QString& message);
   void hasResultsChanged();
+  void otherFormatsChanged();
   void filesRemoved(const QString& message);
 
  private:
