@@ -41,6 +41,14 @@ WATCHDOG_SECONDS = 200
 # buttons at the top right of the left panel, which keeps its width whatever
 # the window's size. Relative to the window's own top left corner.
 CLEAR_BUTTON_IN_WINDOW = (348, 88)
+# The header's menu button: the last of the header's icons, at a fixed
+# distance from the window's right edge.
+OVERFLOW_BUTTON_FROM_RIGHT = 29
+OVERFLOW_BUTTON_Y = 28
+# The first entry of that menu, which opens below the button, its right edge
+# at the window's.
+OTHER_FORMATS_ITEM_FROM_RIGHT = 150
+OTHER_FORMATS_ITEM_Y = 80
 
 # The three images the user adds, and what each holds. One text has a comma,
 # quotes and letters outside ASCII, so that the CSV's quoting and encoding
@@ -347,7 +355,7 @@ class UserPathTest(unittest.TestCase):
         if missing:
             raise unittest.SkipTest(f"{', '.join(missing)} not installed "
                                     "(scripts/install-deps.sh --with-tools installs them)")
-        for tool in ("qrencode", "xclip"):
+        for tool in ("qrencode", "xclip", "zint"):
             if shutil.which(tool) is None:
                 raise AssertionError(f"{tool} is not installed "
                                      "(scripts/install-deps.sh --with-tools installs it)")
@@ -525,6 +533,65 @@ class UserPathTest(unittest.TestCase):
         self.assertEqual(read, texts, "the sheet's codes, in reading order")
         self.assertEqual(by_path[sheet].get("text"), texts[0])
         self.assertEqual(by_path[finders].get("error"), "toolong")
+        self.assertIsNone(d.program.poll(), "the program ended during the test")
+
+    def test_4_other_barcodes_from_the_menu(self):
+        self._guard(self._other_barcodes)
+
+    def _other_barcodes(self, d):
+        # One code of every format on a sheet, and a medicine pack's GS1
+        # Data Matrix, made by the fixtures' own script (zint).
+        work = d.folder("barcodes")
+        subprocess.run(["bash", os.path.join(REPO, "tests", "fixtures", "make_barcode_fixtures.sh"),
+                        work], check=True, capture_output=True)
+        self.assertIsNone(d.program.poll(), "the program ended before the test")
+
+        def option():
+            path = os.path.join(d.data_dir, "pelmaro", "settings.json")
+            with open(path, encoding="utf-8") as f:
+                return json.load(f).get("qrs.otherFormats")
+
+        # The header's menu and its first entry, clicked; the menu takes a
+        # moment to open, and is opened again until the choice is stored.
+        d.focus_main_window()
+        width = int(d.x("xdotool", "getwindowgeometry", "--shell", str(d.window))
+                    .stdout.split("WIDTH=")[1].split()[0])
+        for attempt in range(5):
+            d.click_in_window(width - OVERFLOW_BUTTON_FROM_RIGHT, OVERFLOW_BUTTON_Y)
+            time.sleep(1)
+            d.click_in_window(width - OTHER_FORMATS_ITEM_FROM_RIGHT, OTHER_FORMATS_ITEM_Y)
+            try:
+                wait_for("the option to be stored", lambda: option() == "true", 5)
+                break
+            except AssertionError:
+                if attempt == 4:
+                    raise
+                d.key("Escape")
+
+        dialog = d.open_dialog("ctrl+o")
+        self.assertEqual(d.window_name(dialog), "Open")
+        d.type(work)
+        d.key("Return")
+        d.type('"barcode-sheet.png" "gs1-datamatrix.png"')
+        d.key("Return")
+        d.wait_dialog_closed("open")
+        d.focus_main_window()
+        d.key("ctrl+Return")
+
+        json_folder = d.folder("saved", "barcodes")
+        d.save_json_in(json_folder)
+        entries = self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
+        by_name = {os.path.basename(entry.get("path")): entry for entry in entries}
+        formats = sorted(code.get("format") for code in by_name["barcode-sheet.png"]["codes"])
+        self.assertEqual(formats, sorted([
+            "qr", "microqr", "datamatrix", "aztec", "pdf417", "ean13", "ean8", "upca", "upce",
+            "code128", "code39", "code93", "codabar", "itf", "databar"]))
+        pack = by_name["gs1-datamatrix.png"]
+        self.assertEqual(pack.get("format"), "datamatrix")
+        details = pack["codes"][0]["details"]
+        self.assertEqual(details.get("type"), "gs1")
+        self.assertEqual(details["fields"].get("expiry"), "2026-12-31")
+        self.assertEqual(details["fields"].get("batch"), "ABC123")
         self.assertIsNone(d.program.poll(), "the program ended during the test")
 
     # --- Reading what was saved ---
