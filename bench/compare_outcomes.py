@@ -3,10 +3,10 @@
 compares two such records, so that a change of the scanner can be shown to
 leave every outcome as it was.
 
-usage: compare_outcomes.py record --scan EXE --out FILE DIR...
+usage: compare_outcomes.py record --scan EXE [--formats LIST] --out FILE DIR...
        compare_outcomes.py compare BEFORE AFTER
 
-`record` runs `pelmaro-scan --json` once per folder (every file but the
+`record` runs `pelmaro-scan --json` (with `--formats LIST` when given) once per folder (every file but the
 NAME.txt texts and hidden files, sorted, sub-folders as folders of their own)
 and writes one JSON file: the outcomes by path relative to the folder given,
 and per folder the CPU seconds (user + system) and peak memory of that run.
@@ -25,9 +25,10 @@ def folders_of(root):
             yield here, images
 
 
-def run(exe, files):
+def run(exe, files, formats=None):
     """The outcomes, CPU seconds and peak resident kilobytes of one run."""
-    p = subprocess.Popen([exe, '--json', *files], stdout=subprocess.PIPE)
+    extra = ['--formats', formats] if formats else []
+    p = subprocess.Popen([exe, '--json', *extra, '--', *files], stdout=subprocess.PIPE)
     out = p.stdout.read()
     _, status, usage = os.wait4(p.pid, 0)
     p.returncode = os.waitstatus_to_exitcode(status)
@@ -41,7 +42,7 @@ def record(args):
     for root in args.dirs:
         base = os.path.basename(os.path.normpath(root))
         for folder, files in folders_of(root):
-            results, cpu, kb = run(args.scan, files)
+            results, cpu, kb = run(args.scan, files, args.formats)
             for f, r in zip(files, results):
                 key = os.path.join(base, os.path.relpath(f, root))
                 outcomes[key] = {k: r[k] for k in ('text', 'kind', 'error') if k in r}
@@ -83,6 +84,7 @@ def main():
     r = sub.add_parser('record')
     r.add_argument('--scan', required=True)
     r.add_argument('--out', required=True)
+    r.add_argument('--formats')
     r.add_argument('dirs', nargs='+')
     c = sub.add_parser('compare')
     c.add_argument('before')

@@ -64,9 +64,8 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
   auto& qrs = container.read(qrsProvider);
   FileListModel model(qrs, container.read(appStringsProvider));
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-  const QStringList files{fixture("hello.png"), fixture("wifi.png"), fixture("blank.png"),
-                          fixture("note.txt"), fixture("finders-500.png"),
-                          fixture("missing.png")};
+  const QStringList files{fixture("hello.png"), fixture("wifi.png"),        fixture("blank.png"),
+                          fixture("note.txt"),  fixture("finders-500.png"), fixture("missing.png")};
   qrs.addFiles(files);
   QFuture<void> scan = qrs.scanAll();
   while (!scan.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -111,3 +110,39 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
 }
 
 }  // namespace
+
+// With other barcodes read, a row of another format is tagged with the
+// format's name (and the kind where it says more than text), a file without
+// a code has no "QR" in its text, and the option is kept in the settings.
+TEST(FileListModel, TagsOtherFormatsAndSpeaksOfCodesWhenTheyAreRead) {
+  auto owner = makeContainer();
+  ambrel::ProviderContainer& container = *owner;
+  auto& qrs = container.read(qrsProvider);
+  FileListModel model(qrs, container.read(appStringsProvider));
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  qrs.setOtherFormats(true);
+  EXPECT_EQ(container.read(ambrel::settingsServiceProvider).getString("qrs.otherFormats"),
+            QStringLiteral("true"));
+  qrs.addFiles({fixture("barcode-ean13.png"), fixture("barcode-datamatrix.png"),
+                fixture("hello.png"), fixture("blank.png")});
+  QFuture<void> scan = qrs.scanAll();
+  while (!scan.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
+
+  const auto& en = appStringsFor(ambrel::AmbrelLocale::en);
+  const auto tag = [&](int row) {
+    return model.data(model.index(row), FileListModel::KindLabelRole).toString();
+  };
+  EXPECT_EQ(tag(0), "EAN-13");
+  EXPECT_EQ(tag(1), "Data Matrix · " + en.kindUrl());
+  EXPECT_EQ(tag(2), en.kindUrl());
+  const QModelIndex blank = model.index(3);
+  EXPECT_EQ(model.data(blank, FileListModel::FailureTextRole).toString(), en.statusNoCode());
+
+  changed.clear();
+  qrs.setOtherFormats(false);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(model.data(blank, FileListModel::FailureTextRole).toString(), en.statusNoQr());
+  EXPECT_EQ(container.read(ambrel::settingsServiceProvider).getString("qrs.otherFormats"),
+            QStringLiteral("false"));
+}
