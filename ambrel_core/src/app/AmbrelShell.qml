@@ -144,9 +144,14 @@ Page {
                             delegate: AmbrelMenuItem {
                                 required property var modelData
                                 objectName: modelData.objectName
-                                action: modelData
+                                // Not bound as the entry's action: the press
+                                // action of assistive tools only emits the
+                                // entry's own signal.
+                                text: modelData.text
+                                enabled: modelData.enabled
                                 markColumn: true
                                 marked: modelData.checked
+                                onTriggered: modelData.trigger()
                             }
                             onObjectAdded: (index, object) => overflowMenu.insertItem(index, object)
                             onObjectRemoved: (index, object) => overflowMenu.removeItem(object)

@@ -129,7 +129,7 @@ int FinderPatternCount::within(const QRect& area, const Counted& which) const {
     if (c.width < which.minWidth || (which.diagonalsToo && !c.diagonal)) continue;
     if (!area.contains(c.x, c.y)) continue;
     const QPointF at(c.x, c.y);
-    const auto holds = [&at](const QRectF& r) { return r.contains(at); };
+    const auto holds = [&at](const QPolygonF& p) { return p.containsPoint(at, Qt::OddEvenFill); };
     if (std::none_of(which.besides.begin(), which.besides.end(), holds)) count += c.share;
   }
   return static_cast<int>(count + 0.5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPolygonF>
 #include <QRect>
 #include <QRectF>
 #include <vector>
@@ -25,8 +26,10 @@ class FinderPatternCount {
   explicit FinderPatternCount(const LuminanceView& view);
 
   struct Counted {
-    std::vector<QRectF> besides;  // areas left out: codes already read
-    int minWidth = 0;             // patterns narrower than this are left out
+    // Codes already read, as their four corners: a turned code's upright
+    // bounds would also take in its neighbours' patterns.
+    std::vector<QPolygonF> besides;
+    int minWidth = 0;  // patterns narrower than this are left out
     // Only patterns that a diagonal through the centre confirms too: far
     // fewer look-alikes in grain, a few real patterns in a blurred photo.
     bool diagonalsToo = false;

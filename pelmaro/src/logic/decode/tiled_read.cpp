@@ -98,8 +98,10 @@ ViewRead readEverySymbol(const LuminanceView& view, const ReaderAttempt& how,
   }
   // Only windows holding finder patterns that no code read so far explains
   // are worth a call.
-  std::vector<QRectF> explained;
-  for (const ReaderResult& symbol : read.symbols) explained.push_back(boundsOf(symbol.corners));
+  std::vector<QPolygonF> explained;
+  for (const ReaderResult& symbol : read.symbols) {
+    explained.emplace_back(QList<QPointF>(symbol.corners.begin(), symbol.corners.end()));
+  }
   for (int y : starts(view.height, kTileSide)) {
     for (int x : starts(view.width, kTileSide)) {
       const QRect area(x, y, std::min(kTileSide, view.width - x),
