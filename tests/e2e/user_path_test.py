@@ -515,19 +515,8 @@ class UserPathTest(unittest.TestCase):
                         "-draw", "rectangle 4,4 9,9", "-write", "mpr:finder", "+delete",
                         "-size", "500x500", "tile:mpr:finder", finders], check=True)
 
-        dialog = d.open_dialog("ctrl+o")
-        self.assertEqual(d.window_name(dialog), "Open")
-        d.type(work)
-        d.key("Return")
-        d.type('"labels sheet.png" "finders.png"')
-        d.key("Return")
-        d.wait_dialog_closed("open")
-        d.focus_main_window()
-        d.key("ctrl+Return")
-
-        json_folder = d.folder("saved", "sheet")
-        d.save_json_in(json_folder)
-        entries = self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
+        entries = self.add_decode_and_save_json(d, work, ["labels sheet.png", "finders.png"],
+                                                "sheet")
         by_path = {entry.get("path"): entry for entry in entries}
         read = [code.get("text") for code in by_path[sheet].get("codes", [])]
         self.assertEqual(read, texts, "the sheet's codes, in reading order")
@@ -568,19 +557,8 @@ class UserPathTest(unittest.TestCase):
                     raise
                 d.key("Escape")
 
-        dialog = d.open_dialog("ctrl+o")
-        self.assertEqual(d.window_name(dialog), "Open")
-        d.type(work)
-        d.key("Return")
-        d.type('"barcode-sheet.png" "gs1-datamatrix.png"')
-        d.key("Return")
-        d.wait_dialog_closed("open")
-        d.focus_main_window()
-        d.key("ctrl+Return")
-
-        json_folder = d.folder("saved", "barcodes")
-        d.save_json_in(json_folder)
-        entries = self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
+        entries = self.add_decode_and_save_json(
+            d, work, ["barcode-sheet.png", "gs1-datamatrix.png"], "barcodes")
         by_name = {os.path.basename(entry.get("path")): entry for entry in entries}
         formats = sorted(code.get("format") for code in by_name["barcode-sheet.png"]["codes"])
         self.assertEqual(formats, sorted([
@@ -593,6 +571,25 @@ class UserPathTest(unittest.TestCase):
         self.assertEqual(details["fields"].get("expiry"), "2026-12-31")
         self.assertEqual(details["fields"].get("batch"), "ABC123")
         self.assertIsNone(d.program.poll(), "the program ended during the test")
+
+    # --- Steps several tests take ---
+
+    def add_decode_and_save_json(self, d, folder, names, saved_as):
+        """Adds files of one folder through the open dialog (the folder typed,
+        then the names quoted together), decodes the list and saves it as
+        JSON in a new folder; returns what was saved."""
+        dialog = d.open_dialog("ctrl+o")
+        self.assertEqual(d.window_name(dialog), "Open")
+        d.type(folder)
+        d.key("Return")
+        d.type(" ".join(f'"{name}"' for name in names))
+        d.key("Return")
+        d.wait_dialog_closed("open")
+        d.focus_main_window()
+        d.key("ctrl+Return")
+        json_folder = d.folder("saved", saved_as)
+        d.save_json_in(json_folder)
+        return self.wait_saved(os.path.join(json_folder, "results.json"), read_json)
 
     # --- Reading what was saved ---
 
