@@ -3,13 +3,25 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "app/native_services.h"
 #include "engine_window.h"
+#include "services/outside_requests.h"
+#ifdef PELMARO_HOST_DBUS
+#include "services/desktop_notifications.h"
+#endif
 
 namespace pelmaro_host {
 
-int runHost(const AppEntry& entry, const QStringList& arguments) {
+int runHost(const AppEntry& entry, const QStringList& arguments, const QString& instance) {
   EngineWindow window;
   window.create(QStringLiteral("pelmaro"), QPoint(10, 10), QSize(1280, 720));
+  auto* requests = new HostOutsideRequests(arguments);
+  if (!instance.isEmpty()) requests->serve(instance, kDefaultCaptureShortcut);
+  ambrel::registerNativeService(*window.engine(), requests, ambrel::OutsideRequestService::kName);
+#ifdef PELMARO_HOST_DBUS
+  ambrel::registerNativeService(*window.engine(), new DesktopNotifications(),
+                                ambrel::NotificationService::kName);
+#endif
   const ambrel::AmbrelRunResult result = entry(*window.engine(), *window.window(), arguments);
   if (!result.started) {
     QTextStream(stderr) << result.error << '\n';

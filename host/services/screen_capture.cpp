@@ -228,7 +228,10 @@ QFuture<QImage> QtScreenCapture::captureRegion() {
 
 void QtScreenCapture::stepAside() {
   screen_ = window_ ? window_->screen() : nullptr;
-  windowWasVisible_ = window_ && window_->isVisible();
+  // A minimised window is out of the picture already, and stays minimised
+  // after a capture started from outside it.
+  windowWasVisible_ =
+      window_ && window_->isVisible() && !(window_->windowStates() & Qt::WindowMinimized);
   if (windowWasVisible_) window_->hide();
 }
 

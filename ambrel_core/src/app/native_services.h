@@ -92,6 +92,58 @@ class ScreenCaptureService : public QObject {
   void availableChanged();
 };
 
+// What reaches the running program from outside its window: another start of
+// it with files or `--capture`, and the system-wide capture shortcut.
+// Registered after screen capture.
+class OutsideRequestService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "outside_requests";
+
+  // The app is ready for requests: those that came before (the first start's
+  // own arguments among them) are sent now, in their order, and later ones as
+  // they come.
+  virtual void listen() = 0;
+  // The keys of the system-wide capture shortcut as the user would write
+  // them ("Ctrl+Alt+Q"), and whether the desktop gave them to this program:
+  // false when another program holds them or the desktop has no such thing.
+  virtual QString captureShortcut() const = 0;
+  virtual bool captureShortcutActive() const = 0;
+
+ Q_SIGNALS:
+  // Local files and folders to add, as full paths.
+  void filesRequested(const QStringList& paths);
+  // A capture whose outcome is told outside the window.
+  void captureRequested();
+  // Another start without arguments: the window comes to the front.
+  void showRequested();
+};
+
+// One button of a desktop notification: its identifier comes back in
+// NotificationService::actionInvoked.
+struct NotificationAction {
+  QString id;
+  QString label;
+};
+
+// Desktop notifications, registered after the outside requests.
+class NotificationService : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "notifier";
+
+  // Shows a notification, replacing the one shown before; false when the
+  // desktop has no notifications.
+  virtual bool notify(const QString& title, const QString& body,
+                      const QList<NotificationAction>& actions) = 0;
+
+ Q_SIGNALS:
+  // The user pressed one of the last notification's actions.
+  void actionInvoked(const QString& id);
+};
+
 class ScreenService : public QObject {
   Q_OBJECT
  public:

@@ -65,6 +65,8 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString dialogUnavailable READ dialogUnavailable CONSTANT)
   Q_PROPERTY(QString replace READ replace CONSTANT)
   Q_PROPERTY(QString cancel READ cancel CONSTANT)
+  Q_PROPERTY(QString secretNotShown READ secretNotShown CONSTANT)
+  Q_PROPERTY(QString showWindow READ showWindow CONSTANT)
 
  public:
   ~AppStrings() override = default;
@@ -151,6 +153,14 @@ class AppStrings : public QObject {
   Q_INVOKABLE virtual QString replaceQuestion(const QString& fileName) const = 0;
   virtual QString replace() const = 0;
   virtual QString cancel() const = 0;
+  // A notification's text in place of a copied Wi-Fi password or one-time
+  // password key.
+  virtual QString secretNotShown() const = 0;
+  // A notification's button that brings the window up on the code's row.
+  virtual QString showWindow() const = 0;
+  // Said at the start when the system-wide capture shortcut `keys` is held by
+  // another program.
+  Q_INVOKABLE virtual QString captureShortcutTaken(const QString& keys) const = 0;
 
  protected:
   AppStrings() = default;

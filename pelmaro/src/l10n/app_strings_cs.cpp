@@ -75,6 +75,9 @@ class AppStringsCs final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("Soubor %1 již existuje. Chcete jej nahradit?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Nahradit"); }
   QString cancel() const override { return QStringLiteral("Zrušit"); }
+  QString secretNotShown() const override { return QStringLiteral("Tajný údaj je ve schránce, zde se nezobrazuje"); }
+  QString showWindow() const override { return QStringLiteral("Zobrazit"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Zkratku %1 pro snímání nelze použít: používá ji jiný program").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Strana %1").arg(page);
   }

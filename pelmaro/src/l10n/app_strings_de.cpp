@@ -69,6 +69,9 @@ class AppStringsDe final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Ersetzen"); }
   QString cancel() const override { return QStringLiteral("Abbrechen"); }
+  QString secretNotShown() const override { return QStringLiteral("Das Geheimnis ist in der Zwischenablage und wird hier nicht gezeigt"); }
+  QString showWindow() const override { return QStringLiteral("Anzeigen"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 kann nicht zum Aufnehmen belegt werden: ein anderes Programm verwendet die Tasten").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Seite %1").arg(page);
   }

@@ -69,6 +69,9 @@ class AppStringsEn final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 already exists. Do you want to replace it?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Replace"); }
   QString cancel() const override { return QStringLiteral("Cancel"); }
+  QString secretNotShown() const override { return QStringLiteral("The secret is on the clipboard and not shown here"); }
+  QString showWindow() const override { return QStringLiteral("Show"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 could not be set for capturing: another program uses it").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Page %1").arg(page);
   }

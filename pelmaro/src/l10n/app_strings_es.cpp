@@ -69,6 +69,9 @@ class AppStringsEs final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 ya existe. ¿Quieres reemplazarlo?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Reemplazar"); }
   QString cancel() const override { return QStringLiteral("Cancelar"); }
+  QString secretNotShown() const override { return QStringLiteral("El secreto está en el portapapeles y no se muestra aquí"); }
+  QString showWindow() const override { return QStringLiteral("Mostrar"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("No se pudo usar %1 para capturar: otro programa la usa").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Página %1").arg(page);
   }

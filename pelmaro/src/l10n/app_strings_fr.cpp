@@ -69,6 +69,9 @@ class AppStringsFr final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 existe déjà. Voulez-vous le remplacer ?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Remplacer"); }
   QString cancel() const override { return QStringLiteral("Annuler"); }
+  QString secretNotShown() const override { return QStringLiteral("Le secret est dans le presse-papiers et n’est pas affiché ici"); }
+  QString showWindow() const override { return QStringLiteral("Afficher"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Impossible d’utiliser %1 pour la capture : un autre programme l’utilise").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Page %1").arg(page);
   }

@@ -67,6 +67,9 @@ class AppStringsId final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 sudah ada. Apakah Anda ingin menggantinya?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Ganti"); }
   QString cancel() const override { return QStringLiteral("Batal"); }
+  QString secretNotShown() const override { return QStringLiteral("Rahasia ada di papan klip dan tidak ditampilkan di sini"); }
+  QString showWindow() const override { return QStringLiteral("Tampilkan"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 tidak dapat dipakai untuk menangkap layar: program lain memakainya").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Halaman %1").arg(page);
   }

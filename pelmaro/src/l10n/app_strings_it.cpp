@@ -69,6 +69,9 @@ class AppStringsIt final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 esiste già. Vuoi sostituirlo?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Sostituisci"); }
   QString cancel() const override { return QStringLiteral("Annulla"); }
+  QString secretNotShown() const override { return QStringLiteral("Il segreto è negli appunti e non viene mostrato qui"); }
+  QString showWindow() const override { return QStringLiteral("Mostra"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Impossibile usare %1 per la cattura: un altro programma la usa").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Pagina %1").arg(page);
   }

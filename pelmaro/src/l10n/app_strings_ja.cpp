@@ -67,6 +67,9 @@ class AppStringsJa final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 は既に存在します。置き換えますか？").arg(fileName); }
   QString replace() const override { return QStringLiteral("置き換える"); }
   QString cancel() const override { return QStringLiteral("キャンセル"); }
+  QString secretNotShown() const override { return QStringLiteral("秘密の値はクリップボードにあり、ここには表示しません"); }
+  QString showWindow() const override { return QStringLiteral("表示"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 はほかのプログラムが使用しているため、キャプチャに使えません").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("%1 ページ").arg(page);
   }

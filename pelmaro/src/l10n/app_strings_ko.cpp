@@ -67,6 +67,9 @@ class AppStringsKo final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1이(가) 이미 있습니다. 바꾸시겠습니까?").arg(fileName); }
   QString replace() const override { return QStringLiteral("바꾸기"); }
   QString cancel() const override { return QStringLiteral("취소"); }
+  QString secretNotShown() const override { return QStringLiteral("비밀 값은 클립보드에 있으며 여기에는 표시하지 않습니다"); }
+  QString showWindow() const override { return QStringLiteral("보기"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 키는 다른 프로그램이 사용 중이어서 캡처에 쓸 수 없습니다").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("%1페이지").arg(page);
   }

@@ -69,6 +69,9 @@ class AppStringsNl final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 bestaat al. Wil je het vervangen?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Vervangen"); }
   QString cancel() const override { return QStringLiteral("Annuleren"); }
+  QString secretNotShown() const override { return QStringLiteral("Het geheim staat op het klembord en wordt hier niet getoond"); }
+  QString showWindow() const override { return QStringLiteral("Tonen"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 kan niet voor vastleggen worden gebruikt: een ander programma gebruikt het").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Pagina %1").arg(page);
   }

@@ -75,6 +75,9 @@ class AppStringsPl final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("Plik %1 już istnieje. Czy chcesz go zastąpić?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Zastąp"); }
   QString cancel() const override { return QStringLiteral("Anuluj"); }
+  QString secretNotShown() const override { return QStringLiteral("Sekret jest w schowku i nie jest tu pokazywany"); }
+  QString showWindow() const override { return QStringLiteral("Pokaż"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Nie można użyć %1 do przechwytywania: używa go inny program").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Strona %1").arg(page);
   }

@@ -69,6 +69,9 @@ class AppStringsPt final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 já existe. Deseja substituí-lo?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Substituir"); }
   QString cancel() const override { return QStringLiteral("Cancelar"); }
+  QString secretNotShown() const override { return QStringLiteral("O segredo está na área de transferência e não é mostrado aqui"); }
+  QString showWindow() const override { return QStringLiteral("Mostrar"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Não foi possível usar %1 para capturar: outro programa o utiliza").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Página %1").arg(page);
   }

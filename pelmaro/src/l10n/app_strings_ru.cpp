@@ -75,6 +75,9 @@ class AppStringsRu final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("Файл %1 уже существует. Заменить его?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Заменить"); }
   QString cancel() const override { return QStringLiteral("Отмена"); }
+  QString secretNotShown() const override { return QStringLiteral("Секрет скопирован в буфер обмена и здесь не показан"); }
+  QString showWindow() const override { return QStringLiteral("Показать"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Не удалось назначить %1 для снимка: сочетание занято другой программой").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Страница %1").arg(page);
   }

@@ -69,6 +69,9 @@ class AppStringsSv final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 finns redan. Vill du ersätta den?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Ersätt"); }
   QString cancel() const override { return QStringLiteral("Avbryt"); }
+  QString secretNotShown() const override { return QStringLiteral("Hemligheten finns i urklipp och visas inte här"); }
+  QString showWindow() const override { return QStringLiteral("Visa"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 kan inte användas för skärmklipp: ett annat program använder det").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Sida %1").arg(page);
   }

@@ -67,6 +67,9 @@ class AppStringsTr final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 zaten var. Değiştirmek istiyor musunuz?").arg(fileName); }
   QString replace() const override { return QStringLiteral("Değiştir"); }
   QString cancel() const override { return QStringLiteral("İptal"); }
+  QString secretNotShown() const override { return QStringLiteral("Gizli bilgi panoda, burada gösterilmiyor"); }
+  QString showWindow() const override { return QStringLiteral("Göster"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 yakalama için kullanılamıyor: başka bir program kullanıyor").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Sayfa %1").arg(page);
   }

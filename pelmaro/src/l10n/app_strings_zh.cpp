@@ -67,6 +67,9 @@ class AppStringsZh final : public AppStrings {
   QString replaceQuestion(const QString& fileName) const override { return QStringLiteral("%1 已存在。要替换它吗？").arg(fileName); }
   QString replace() const override { return QStringLiteral("替换"); }
   QString cancel() const override { return QStringLiteral("取消"); }
+  QString secretNotShown() const override { return QStringLiteral("密钥已复制到剪贴板，此处不显示"); }
+  QString showWindow() const override { return QStringLiteral("显示"); }
+  QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("无法将 %1 用于截取：已被其他程序占用").arg(keys); }
   QString pageNumber(int page) const override {
     return QStringLiteral("第 %1 页").arg(page);
   }

@@ -21,6 +21,11 @@ FocusScope {
     signal closed()
     signal copied()
 
+    // Asks whether to open the shown code's link, as its Open button does.
+    function askToOpenLink() {
+        if (pane.details.link.openable) confirm.open()
+    }
+
     Accessible.role: Accessible.Pane
     Accessible.ignored: !visible
     Accessible.name: texts.detailsTitle + ", " + details.fileName

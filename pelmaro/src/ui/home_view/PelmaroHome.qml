@@ -158,6 +158,25 @@ AmbrelShell {
                 function onLinkNotOpened() { snackBar.show(HomeScreen.texts.linkNotOpened) }
             }
             Connections {
+                target: HomeScreen.outside
+                function onWindowWanted(path: string, openLink: bool) {
+                    const window = body.Window.window
+                    if (window) {
+                        if (!window.visible || window.visibility === Window.Minimized)
+                            window.showNormal()
+                        window.raise()
+                        window.requestActivate()
+                    }
+                    if (path.length === 0) return
+                    results.showPath(path)
+                    HomeScreen.details.show(path)
+                    if (openLink) detailPane.askToOpenLink()
+                }
+                function onProblem(message: string) { snackBar.show(message) }
+            }
+            // Requests from outside wait until the handlers above are in place.
+            Component.onCompleted: HomeScreen.outside.start()
+            Connections {
                 target: HomeScreen.results
                 function onSaved(path: string, fileName: string) {
                     snackBar.showWithAction(HomeScreen.texts.resultsSavedTo(fileName),

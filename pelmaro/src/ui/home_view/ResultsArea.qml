@@ -22,6 +22,16 @@ Item {
         resultList.positionViewAtIndex(first, ListView.Contain)
     }
 
+    // Makes `path`'s row current and brings it into view.
+    function showPath(path) {
+        for (let row = 0; row < resultList.count; ++row) {
+            if (HomeScreen.files.pathAt(row) === path) {
+                showAdded(row)
+                return
+            }
+        }
+    }
+
     // Puts the keyboard focus on the current row, marked as such.
     function takeFocus() {
         resultList.forceActiveFocus(Qt.TabFocusReason)

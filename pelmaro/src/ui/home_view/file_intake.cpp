@@ -216,15 +216,17 @@ void FileIntake::paste() {
   keepImage(image, &FileIntake::pasteFailed);
 }
 
-void FileIntake::capture() {
+void FileIntake::capture() { captureThen({}); }
+
+void FileIntake::captureThen(Kept kept) {
   // One capture at a time: a desktop's own screenshot tool may take its time.
   if (!captureAvailable() || capturing_) return;
   capturing_ = true;
   capture_->captureRegion()
       .then(this,
-            [this](const QImage& region) {
+            [this, kept = std::move(kept)](const QImage& region) {
               capturing_ = false;
-              if (!region.isNull()) keepImage(region, &FileIntake::captureNotSaved);
+              if (!region.isNull()) keepImage(region, &FileIntake::captureNotSaved, kept);
             })
       .onFailed(this, [this] {
         capturing_ = false;
@@ -232,14 +234,14 @@ void FileIntake::capture() {
       });
 }
 
-void FileIntake::keepImage(const QImage& image, void (FileIntake::*failed)()) {
+void FileIntake::keepImage(const QImage& image, void (FileIntake::*failed)(), Kept kept) {
   if (pastedFolder_.isEmpty()) {
     Q_EMIT std::invoke(failed, this);
     return;
   }
   QtConcurrent::run(writePasted, image, pastedFolder_, QDateTime::currentDateTime())
       .then(this,
-            [this, failed](const QString& path) {
+            [this, failed, kept](const QString& path) {
               if (path.isEmpty()) {
                 Q_EMIT std::invoke(failed, this);
                 return;
@@ -249,7 +251,12 @@ void FileIntake::keepImage(const QImage& image, void (FileIntake::*failed)()) {
               // only the new image is read: the other outcomes stand.
               const bool scanNow = !controller_.busy() && !listing_;
               add({path});
-              if (scanNow) controller_.scanFiles({path});
+              if (!scanNow) {
+                if (kept) kept(path, false);
+                return;
+              }
+              QFuture<void> read = controller_.scanFiles({path});
+              if (kept) read.then(this, [kept, path] { kept(path, true); });
             })
       .onFailed(this, [this, failed] { Q_EMIT std::invoke(failed, this); });
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "app/text_set.h"
@@ -63,6 +64,13 @@ class FileIntake : public QObject {
   // image. Cancelling changes nothing; a capture that fails ends in
   // captureFailed(), a write that fails in captureNotSaved().
   Q_INVOKABLE void capture();
+  // What became of a region kept from a capture: its copy's path, and
+  // whether it has been read (false: a batch was running, so it waits in the
+  // list for the next one).
+  using Kept = std::function<void(const QString& path, bool read)>;
+  // capture(), then `kept` once the region is listed and, when it could be,
+  // read.
+  void captureThen(Kept kept);
 
   // Where pasted images go; the copies there that the list no longer holds
   // are deleted now.
@@ -90,7 +98,7 @@ class FileIntake : public QObject {
   // Writes `image` into the pasted folder off the interface thread, then adds
   // it and reads it at once when no batch runs; `failed` is emitted when it
   // cannot be written.
-  void keepImage(const QImage& image, void (FileIntake::*failed)());
+  void keepImage(const QImage& image, void (FileIntake::*failed)(), Kept kept = {});
 
   QrsController& controller_;
   const ambrel::TextSet<const AppStrings*>& texts_;

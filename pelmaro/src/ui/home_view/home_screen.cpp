@@ -26,7 +26,9 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
                        ambrel::FileOpenDialogService* dialog,
                        ambrel::FileSaveDialogService* saveDialog,
                        ambrel::FolderDialogService* folderDialog,
-                       ambrel::ScreenCaptureService* capture, QObject* parent)
+                       ambrel::ScreenCaptureService* capture,
+                       ambrel::OutsideRequestService* requests,
+                       ambrel::NotificationService* notifications, QObject* parent)
     : QObject(parent),
       controller_(controller),
       texts_(texts),
@@ -35,6 +37,9 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
       intake_(new FileIntake(controller, texts, dialog, folderDialog, capture, this)),
       results_(new ResultsExport(controller, texts, saveDialog, this)),
       undo_(new ListUndo(controller, this)),
+      outside_(new OutsideIntake(
+          controller, *intake_, texts, detailTexts, requests, notifications,
+          [this](const QString& text) { return copy(text); }, this)),
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
@@ -85,7 +90,9 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
                                 ambrel::nativeService<ambrel::FileOpenDialogService>(*engine),
                                 ambrel::nativeService<ambrel::FileSaveDialogService>(*engine),
                                 ambrel::nativeService<ambrel::FolderDialogService>(*engine),
-                                ambrel::nativeService<ambrel::ScreenCaptureService>(*engine));
+                                ambrel::nativeService<ambrel::ScreenCaptureService>(*engine),
+                                ambrel::nativeService<ambrel::OutsideRequestService>(*engine),
+                                ambrel::nativeService<ambrel::NotificationService>(*engine));
   screen->intake()->setPastedFolder(
       pastedFolder(ambrel::settingsDirectory(container.read(ambrel::appSpecProvider))));
   return screen;

@@ -10,6 +10,7 @@
 #include "ui/home_view/file_intake.h"
 #include "ui/home_view/file_list_model.h"
 #include "ui/home_view/list_undo.h"
+#include "ui/home_view/outside_intake.h"
 #include "ui/home_view/results_export.h"
 
 class QQmlEngine;
@@ -20,6 +21,8 @@ class FileOpenDialogService;
 class FileSaveDialogService;
 class FolderDialogService;
 class ScreenCaptureService;
+class OutsideRequestService;
+class NotificationService;
 }  // namespace ambrel
 
 namespace pelmaro {
@@ -41,6 +44,8 @@ class HomeScreen : public QObject {
   Q_PROPERTY(pelmaro::FileIntake* intake READ intake CONSTANT)
   Q_PROPERTY(pelmaro::ResultsExport* results READ results CONSTANT)
   Q_PROPERTY(pelmaro::ListUndo* undo READ undo CONSTANT)
+  // Files from other starts, and captures told by notification.
+  Q_PROPERTY(pelmaro::OutsideIntake* outside READ outside CONSTANT)
   // The texts of the interface language in force; a new object when it changes.
   Q_PROPERTY(pelmaro::AppStrings* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -58,7 +63,9 @@ class HomeScreen : public QObject {
              ambrel::FileOpenDialogService* dialog,
              ambrel::FileSaveDialogService* saveDialog = nullptr,
              ambrel::FolderDialogService* folderDialog = nullptr,
-             ambrel::ScreenCaptureService* capture = nullptr, QObject* parent = nullptr);
+             ambrel::ScreenCaptureService* capture = nullptr,
+             ambrel::OutsideRequestService* requests = nullptr,
+             ambrel::NotificationService* notifications = nullptr, QObject* parent = nullptr);
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
 
@@ -67,6 +74,7 @@ class HomeScreen : public QObject {
   FileIntake* intake() const { return intake_; }
   ResultsExport* results() const { return results_; }
   ListUndo* undo() const { return undo_; }
+  OutsideIntake* outside() const { return outside_; }
   AppStrings* texts() const;
   bool busy() const;
   int fileCount() const;
@@ -104,6 +112,7 @@ class HomeScreen : public QObject {
   FileIntake* intake_;
   ResultsExport* results_;
   ListUndo* undo_;
+  OutsideIntake* outside_;
   bool busy_ = false;
   double progress_ = -1;
   // The list as last seen, to tell when pasted copies may have left it.

@@ -1,0 +1,83 @@
+#include "services/outside_requests.h"
+
+#include <QDir>
+#include <QTextStream>
+#include <utility>
+
+namespace pelmaro_host {
+
+StartRequest startRequestOf(const QStringList& arguments, const QString& workingFolder) {
+  StartRequest request;
+  const QDir base(workingFolder);
+  bool options = true;
+  for (const QString& argument : arguments) {
+    if (options && argument == QLatin1String("--")) {
+      options = false;
+    } else if (options && argument == QLatin1String("--capture")) {
+      request.capture = true;
+    } else if (options && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+      request.unknownOptions.append(argument);
+    } else if (!argument.isEmpty()) {
+      request.files.append(QDir::cleanPath(base.absoluteFilePath(argument)));
+    }
+  }
+  return request;
+}
+
+QStringList argumentsOf(const StartRequest& request) {
+  QStringList arguments;
+  if (request.capture) arguments << QStringLiteral("--capture");
+  if (!request.files.isEmpty()) arguments << QStringLiteral("--") << request.files;
+  return arguments;
+}
+
+HostOutsideRequests::HostOutsideRequests(const QStringList& arguments, QObject* parent)
+    : OutsideRequestService(parent) {
+  connect(&instance_, &SingleInstance::received, this, &HostOutsideRequests::take);
+  connect(&shortcut_, &GlobalShortcut::activated, this,
+          [this] { deliver([this] { Q_EMIT captureRequested(); }); });
+  // The first start's own files and capture, but no "show": its window is
+  // coming up anyway.
+  const StartRequest own = startRequestOf(arguments, QDir::currentPath());
+  if (!own.files.isEmpty()) deliver([this, files = own.files] { Q_EMIT filesRequested(files); });
+  if (own.capture) deliver([this] { Q_EMIT captureRequested(); });
+}
+
+void HostOutsideRequests::serve(const QString& instanceName, const QKeySequence& shortcut) {
+  if (!instanceName.isEmpty() && !instance_.listen(instanceName)) {
+    QTextStream(stderr) << "pelmaro: other starts cannot reach this one: "
+                        << instance_.errorString() << '\n';
+  }
+  shortcutKeys_ = shortcut;
+  shortcutActive_ = !shortcut.isEmpty() && shortcut_.grab(shortcut[0]);
+}
+
+QString HostOutsideRequests::captureShortcut() const {
+  return shortcutKeys_.toString(QKeySequence::NativeText);
+}
+
+void HostOutsideRequests::listen() {
+  if (listening_) return;
+  listening_ = true;
+  for (const auto& request : std::exchange(held_, {})) request();
+}
+
+void HostOutsideRequests::take(const QStringList& arguments) {
+  // The sender made its paths absolute where it runs.
+  const StartRequest request = startRequestOf(arguments, QDir::rootPath());
+  if (!request.files.isEmpty()) {
+    deliver([this, files = request.files] { Q_EMIT filesRequested(files); });
+  }
+  if (request.capture) deliver([this] { Q_EMIT captureRequested(); });
+  if (request.files.isEmpty() && !request.capture) deliver([this] { Q_EMIT showRequested(); });
+}
+
+void HostOutsideRequests::deliver(std::function<void()> request) {
+  if (listening_) {
+    request();
+  } else {
+    held_.append(std::move(request));
+  }
+}
+
+}  // namespace pelmaro_host

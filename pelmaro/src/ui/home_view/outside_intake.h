@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "app/text_set.h"
+#include "l10n/app_strings.h"
+#include "l10n/detail_texts.h"
+#include "logic/models/code_format.h"
+
+namespace ambrel {
+class OutsideRequestService;
+class NotificationService;
+}  // namespace ambrel
+
+namespace pelmaro {
+
+class FileIntake;
+class QrsController;
+
+// What reaches the program from outside its window: files another start
+// hands over ("Open with"), and captures started by the system-wide shortcut
+// or `pelmaro --capture`, whose outcome is told where the user is, by the
+// clipboard and a desktop notification, rather than in a window they may not
+// be looking at.
+class OutsideIntake : public QObject {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  // Puts a text on the clipboard; false when the clipboard did not take it.
+  using Copy = std::function<bool(const QString&)>;
+
+  OutsideIntake(QrsController& controller, FileIntake& intake,
+                const ambrel::TextSet<const AppStrings*>& texts,
+                const ambrel::TextSet<const DetailTexts*>& detailTexts,
+                ambrel::OutsideRequestService* requests, ambrel::NotificationService* notifications,
+                Copy copy, QObject* parent = nullptr);
+
+  // Takes the requests held since the start, then each as it comes; says
+  // when the capture shortcut could not be had.
+  Q_INVOKABLE void start();
+
+ Q_SIGNALS:
+  // The window should come to the front: on `path`'s row with its details
+  // when `path` is not empty, asking whether to open its link when
+  // `openLink`.
+  void windowWanted(const QString& path, bool openLink);
+  // A message for the window's snack bar.
+  void problem(const QString& message);
+
+ private:
+  void openFiles(const QStringList& paths);
+  void addWaitingFiles();
+  void capture();
+  void captured(const QString& path, bool read);
+  // Tells `title` by a notification with the Show button (and Open for a
+  // link); the window comes up instead where the desktop has none.
+  void tell(const QString& title, const QString& body, bool link);
+
+  QrsController& controller_;
+  FileIntake& intake_;
+  const ambrel::TextSet<const AppStrings*>& texts_;
+  const ambrel::TextSet<const DetailTexts*>& detailTexts_;
+  QPointer<ambrel::OutsideRequestService> requests_;
+  QPointer<ambrel::NotificationService> notifications_;
+  Copy copy_;
+  bool started_ = false;
+  // Files handed over while a batch ran, added once it ends.
+  QStringList waitingFiles_;
+  // The files added next come from another start and are read at once.
+  bool readingAdded_ = false;
+  bool capturing_ = false;
+  // The row the last notification speaks of.
+  QString toldPath_;
+};
+
+// Whether a decoded text holds a secret (a Wi-Fi password, a one-time
+// password key) that a notification must not show.
+bool holdsSecret(const QString& text, CodeFormat format, bool gs1);
+
+}  // namespace pelmaro
