@@ -28,29 +28,43 @@ DesktopNotifications::DesktopNotifications(const QString& busAddress, QObject* p
   portal::connection(busAddress_)
       .connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                SLOT(onActionInvoked(uint, QString)));
+  askCapabilities();
+}
+
+void DesktopNotifications::askCapabilities() {
+  QDBusConnection bus = portal::connection(busAddress_);
+  if (!bus.isConnected()) return;
+  // Asked without waiting: a server may take its time, and the interface
+  // must not.
+  const QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                          QStringLiteral("GetCapabilities"));
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kAskMs), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    const QDBusPendingReply<QStringList> reply = *w;
+    if (!reply.isError()) capabilities_ = reply.value();
+    w->deleteLater();
+  });
 }
 
 bool DesktopNotifications::notify(const QString& title, const QString& body,
                                   const QList<ambrel::NotificationAction>& actions) {
   QDBusConnection bus = portal::connection(busAddress_);
   if (!bus.isConnected()) return false;
-  if (!capabilities_) {
-    // A server the bus would start on demand counts as much as a running one.
-    QDBusConnectionInterface* names = bus.interface();
-    const bool running = names && names->isServiceRegistered(kService).value();
-    const bool startable = names && names->activatableServiceNames().value().contains(kService);
-    if (!running && !startable) return false;
-    QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                      QStringLiteral("GetCapabilities"));
-    const QDBusMessage reply = bus.call(ask, QDBus::Block, kAskMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-    capabilities_ = reply.arguments().constFirst().toStringList();
+  // A server the bus would start on demand counts as much as a running one.
+  // Both are asked of the bus itself, which answers at once.
+  QDBusConnectionInterface* names = bus.interface();
+  const bool running = names && names->isServiceRegistered(kService).value();
+  if (!running && !(names && names->activatableServiceNames().value().contains(kService))) {
+    return false;
   }
+  if (!capabilities_) askCapabilities();
+  // Until the server has said otherwise, it is taken to show buttons and to
+  // read markup, so that a text is escaped rather than read as markup.
   QStringList buttons;
-  if (capabilities_->contains(QStringLiteral("actions"))) {
+  if (!capabilities_ || capabilities_->contains(QStringLiteral("actions"))) {
     for (const ambrel::NotificationAction& action : actions) buttons << action.id << action.label;
   }
-  const bool markup = capabilities_->contains(QStringLiteral("body-markup"));
+  const bool markup = !capabilities_ || capabilities_->contains(QStringLiteral("body-markup"));
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
   call << QStringLiteral("Pelmaro") << shown_ << QStringLiteral("com.ambrel.pelmaro") << title

@@ -19,11 +19,16 @@ class DesktopNotifications : public ambrel::NotificationService {
 
   bool notify(const QString& title, const QString& body,
               const QList<ambrel::NotificationAction>& actions) override;
+  // The server has said what it can do (asked at the start and again when it
+  // had not answered).
+  bool capabilitiesKnown() const { return capabilities_.has_value(); }
 
  private Q_SLOTS:
   void onActionInvoked(uint id, const QString& action);
 
  private:
+  void askCapabilities();
+
   QString busAddress_;
   // The server's abilities, asked once: whether it shows buttons, and
   // whether it reads the body as markup (which a decoded text must not be).

@@ -63,12 +63,15 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 }
 
 bool SingleInstance::listen(const QString& name) {
-  if (server_.listen(name)) return true;
-  if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
-  // A socket file left by an instance that crashed: nobody answers on it.
+  // Qt puts a socket with access options in place by renaming it over
+  // whatever is there, so a running instance must be asked first. A socket
+  // file that nobody answers on was left by one that crashed.
   QLocalSocket probe;
   probe.connectToServer(name);
-  if (probe.waitForConnected(kAnswerMs)) return false;
+  if (probe.waitForConnected(kAnswerMs)) {
+    probe.abort();
+    return false;
+  }
   QLocalServer::removeServer(name);
   return server_.listen(name);
 }

@@ -24,8 +24,8 @@ class SingleInstance : public QObject {
   explicit SingleInstance(QObject* parent = nullptr);
 
   // Listens on `name`, taking it over from an instance that ended without
-  // cleaning up; false (with the reason in errorString()) when another one
-  // listens there now.
+  // cleaning up; false when another one listens there now (or, with the
+  // reason in errorString(), when the name cannot be had).
   bool listen(const QString& name);
   QString errorString() const { return server_.errorString(); }
 

@@ -94,8 +94,43 @@ class ScriptedCapture : public ambrel::ScreenCaptureService {
   int asked = 0;
 };
 
-// The program as it starts, in a hidden window: the dialogs and screen
-// capture are the test's.
+// Requests from outside the window, sent when the test says so.
+class ScriptedRequests : public ambrel::OutsideRequestService {
+ public:
+  void listen() override { listening = true; }
+  QString captureShortcut() const override { return shortcut; }
+  bool captureShortcutActive() const override { return shortcutActive; }
+  void openFiles(const QStringList& paths) { Q_EMIT filesRequested(paths); }
+  void capture() { Q_EMIT captureRequested(); }
+  bool listening = false;
+  QString shortcut = QStringLiteral("Ctrl+Alt+Q");
+  bool shortcutActive = true;
+};
+
+// Records the notifications the program shows; a desktop without any when
+// `available` is false.
+class RecordedNotifications : public ambrel::NotificationService {
+ public:
+  struct Shown {
+    QString title;
+    QString body;
+    QStringList actions;  // their identifiers
+  };
+  bool notify(const QString& title, const QString& body,
+              const QList<ambrel::NotificationAction>& actions) override {
+    if (!available) return false;
+    Shown next{title, body, {}};
+    for (const ambrel::NotificationAction& action : actions) next.actions.append(action.id);
+    shown.push_back(next);
+    return true;
+  }
+  void press(const QString& id) { Q_EMIT actionInvoked(id); }
+  bool available = true;
+  std::deque<Shown> shown;
+};
+
+// The program as it starts, in a hidden window: the dialogs, screen capture,
+// outside requests and notifications are the test's.
 struct Program : test_support::StartedProgram {
   explicit Program(const QString& dataDir)
       : StartedProgram(
@@ -111,6 +146,11 @@ struct Program : test_support::StartedProgram {
                                             ambrel::FolderDialogService::kName);
               capture = new ScriptedCapture;
               ambrel::registerNativeService(engine, capture, ambrel::ScreenCaptureService::kName);
+              requests = new ScriptedRequests;
+              ambrel::registerNativeService(engine, requests, ambrel::OutsideRequestService::kName);
+              notifications = new RecordedNotifications;
+              ambrel::registerNativeService(engine, notifications,
+                                            ambrel::NotificationService::kName);
               pelmaro::registerPlugins(engine);
               return pelmaro::main(engine, window);
             }) {}
@@ -156,6 +196,8 @@ struct Program : test_support::StartedProgram {
   ScriptedSaveDialog* saveDialog;
   ScriptedFolderDialog* folderDialog;
   ScriptedCapture* capture;
+  ScriptedRequests* requests;
+  RecordedNotifications* notifications;
 };
 
 }  // namespace home_test
