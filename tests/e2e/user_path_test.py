@@ -27,6 +27,9 @@ import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The notification server runs under Debian's own interpreter, where
+# python3-gi is.
+SYSTEM_PYTHON = "/usr/bin/python3"
 REPO = os.path.dirname(os.path.dirname(HERE))
 
 # Generous guards for single waits: the program may run under the sanitizers
@@ -112,10 +115,12 @@ class Desktop:
                         XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                         XDG_RUNTIME_DIR=runtime)
-        # A desktop's bus, portal or platform theme would put another file
-        # dialog in place of Qt's own, which is the one driven here; and the
-        # file dialog's remembered folders must come from this run only.
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(runtime, "no-bus")
+        # A bus of the test's own with a notification server on it and
+        # nothing else: a desktop's portal or platform theme would put
+        # another file dialog in place of Qt's own, which is the one driven
+        # here; and the file dialog's remembered folders must come from this
+        # run only.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus()
         for name in ("WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
                      "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "AT_SPI_BUS_ADDRESS",
                      "XDG_SESSION_TYPE"):
@@ -135,6 +140,7 @@ class Desktop:
                  START_TIMEOUT, 0.5)
         program_env = dict(self.env, AMBREL_DATA_DIR=self.data_dir, AMBREL_LOCALE="en",
                            QT_QPA_PLATFORM="xcb")
+        self.program_env = program_env
         self.program_log_path = os.path.join(self.work, "program.log")
         self.program = self.start_process("pelmaro", [binary], env=program_env,
                                           log_path=self.program_log_path)
@@ -147,6 +153,39 @@ class Desktop:
                            check=False).stdout.split()
             return int(found[0]) if len(found) == 1 else None
         self.window = wait_for("the main window", main_window, START_TIMEOUT, 0.2)
+
+    def _start_bus(self):
+        """A private D-Bus that starts no services, and the test's notification
+        server on it; the notifications it is asked to show go to
+        self.notifications_log."""
+        config = os.path.join(self.work, "bus.conf")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration '
+                    '1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    f'<busconfig><type>session</type><listen>unix:tmpdir={self.work}</listen>'
+                    '<policy context="default"><allow send_destination="*"/>'
+                    '<allow receive_sender="*"/><allow own="*"/></policy></busconfig>\n')
+        daemon = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork",
+                                   "--print-address"], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(("dbus-daemon", daemon))
+        address = daemon.stdout.readline().strip()
+        if not address:
+            raise AssertionError("dbus-daemon gave no address")
+        self.notifications_log = os.path.join(self.work, "notifications.jsonl")
+        server = subprocess.Popen([SYSTEM_PYTHON, os.path.join(HERE, "fake_notifications.py"),
+                                   address, self.notifications_log], stdout=subprocess.PIPE,
+                                  text=True)
+        self.processes.append(("notification server", server))
+        if server.stdout.readline().strip() != "ready":
+            raise AssertionError("the test's notification server did not start")
+        return address
+
+    def notifications(self):
+        if not os.path.exists(self.notifications_log):
+            return []
+        with open(self.notifications_log, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.strip()]
 
     def folder(self, *parts):
         path = os.path.join(self.work, *parts)
@@ -197,6 +236,8 @@ class Desktop:
                 print(f"{name} did not end on SIGTERM; killing it", flush=True)
                 process.kill()
                 process.wait(timeout=10)
+            if process.stdout:
+                process.stdout.close()
         self.processes.clear()
 
     def report_failure(self):
@@ -355,7 +396,7 @@ class UserPathTest(unittest.TestCase):
         if missing:
             raise unittest.SkipTest(f"{', '.join(missing)} not installed "
                                     "(scripts/install-deps.sh --with-tools installs them)")
-        for tool in ("qrencode", "xclip", "zint"):
+        for tool in ("qrencode", "xclip", "zint", "dbus-daemon", "display"):
             if shutil.which(tool) is None:
                 raise AssertionError(f"{tool} is not installed "
                                      "(scripts/install-deps.sh --with-tools installs it)")
@@ -570,6 +611,63 @@ class UserPathTest(unittest.TestCase):
         self.assertEqual(details.get("type"), "gs1")
         self.assertEqual(details["fields"].get("expiry"), "2026-12-31")
         self.assertEqual(details["fields"].get("batch"), "ABC123")
+        self.assertIsNone(d.program.poll(), "the program ended during the test")
+
+    def test_5_capture_from_anywhere_and_a_second_start(self):
+        self._guard(self._capture_from_anywhere)
+
+    def _capture_from_anywhere(self, d):
+        work = d.folder("anywhere")
+        # "Open with": a second start hands its file to the running program
+        # and ends.
+        opened = os.path.join(work, "opened.png")
+        subprocess.run(["qrencode", "-o", opened, "opened with pelmaro"], check=True)
+        before = d.listed_files()
+        second = subprocess.run([program_path(), opened], env=d.program_env, cwd=work,
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT)
+        self.assertEqual(second.returncode, 0, second.stderr)
+        d.wait_listed("the file of the second start in the running program's list",
+                      before + [opened])
+
+        # A code shown by another program; the main window minimised.
+        shown = os.path.join(work, "on screen.png")
+        text = "snipped from anywhere"
+        subprocess.run(["qrencode", "-s", "8", "-o", shown, text], check=True)
+        d.start_process("display", ["display", "-geometry", "+760+300", shown])
+        wait_for("the image viewer's window", lambda: d.x(
+            "xdotool", "search", "--onlyvisible", "--name", "on screen", check=False).stdout)
+        d.x("xdotool", "windowminimize", "--sync", str(d.window))
+
+        def capture_and_drag(start):
+            start()
+            # The region picker is the program's only window on screen.
+            wait_for("the region picker", lambda: d.x(
+                "xdotool", "search", "--onlyvisible", "--pid", str(d.program.pid),
+                check=False).stdout.strip(), interval=0.2)
+            time.sleep(0.5)
+            d.x("xdotool", "mousemove", "740", "260", "mousedown", "1", "mousemove", "900", "450",
+                "mousemove", "1100", "660", "mouseup", "1")
+
+        def clipboard():
+            return d.x("xclip", "-o", "-selection", "clipboard", check=False).stdout
+
+        # The shortcut, pressed while another program has the focus.
+        capture_and_drag(lambda: d.key("ctrl+alt+q"))
+        wait_for("the code's text on the clipboard", lambda: clipboard() == text)
+        told = wait_for("a notification", d.notifications)
+        self.assertEqual(told[-1]["summary"], "Copied")
+        self.assertEqual(told[-1]["body"], text)
+        self.assertEqual(told[-1]["actions"], ["show", "Show"])
+
+        # `pelmaro --capture` reaches the running program the same way.
+        subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=d.env,
+                       check=True)
+        capture_and_drag(lambda: subprocess.run(
+            [program_path(), "--capture"], env=d.program_env, check=True, timeout=STEP_TIMEOUT))
+        wait_for("the code's text on the clipboard again", lambda: clipboard() == text)
+        wait_for("a second notification", lambda: len(d.notifications()) == 2)
+        listed = d.listed_files()
+        self.assertEqual(len(listed), len(before) + 3, "both captures join the list")
         self.assertIsNone(d.program.poll(), "the program ended during the test")
 
     # --- Steps several tests take ---
