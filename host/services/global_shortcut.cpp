@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <memory>
+#elif defined(_WIN32)
+#include "platform/os/hot_key.h"
 #endif
 
 namespace pelmaro_host {
@@ -73,6 +75,8 @@ uint16_t x11Modifiers(Qt::KeyboardModifiers mods) {
 
 }  // namespace
 
+bool GlobalShortcut::available() { return x11Connection() != nullptr; }
+
 bool GlobalShortcut::grab(QKeyCombination keys) {
   release();
   xcb_connection_t* c = x11Connection();
@@ -130,8 +134,64 @@ bool GlobalShortcut::nativeEventFilter(const QByteArray& eventType, void* messag
   return true;
 }
 
+#elif defined(_WIN32)
+
+namespace {
+
+// One shortcut per program, so one identifier.
+constexpr int kHotKeyId = 0x5150;
+
+unsigned virtualKeyOf(Qt::Key key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Space:
+      return 0x20;
+    case Qt::Key_Print:
+      return 0x2C;
+    case Qt::Key_Insert:
+      return 0x2D;
+    case Qt::Key_Pause:
+      return 0x13;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool GlobalShortcut::available() { return true; }
+
+bool GlobalShortcut::grab(QKeyCombination keys) {
+  release();
+  const Qt::KeyboardModifiers mods = keys.keyboardModifiers();
+  const ambrel::os::HotKeys hotKeys{
+      mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
+      mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::MetaModifier), virtualKeyOf(keys.key())};
+  if (ambrel::os::registerHotKey(kHotKeyId, hotKeys)) return false;
+  keycode_ = 1;
+  QCoreApplication::instance()->installNativeEventFilter(this);
+  return true;
+}
+
+void GlobalShortcut::release() {
+  if (keycode_ == 0) return;
+  ambrel::os::unregisterHotKey(kHotKeyId);
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+  keycode_ = 0;
+}
+
+bool GlobalShortcut::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (keycode_ == 0 || eventType != "windows_generic_MSG") return false;
+  if (!ambrel::os::isHotKeyPress(*static_cast<const MSG*>(message), kHotKeyId)) return false;
+  QMetaObject::invokeMethod(this, &GlobalShortcut::activated, Qt::QueuedConnection);
+  return true;
+}
+
 #else
 
+bool GlobalShortcut::available() { return false; }
 bool GlobalShortcut::grab(QKeyCombination) { return false; }
 void GlobalShortcut::release() {}
 bool GlobalShortcut::nativeEventFilter(const QByteArray&, void*, qintptr*) { return false; }

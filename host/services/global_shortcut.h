@@ -8,9 +8,9 @@
 namespace pelmaro_host {
 
 // A key combination that reaches the program wherever the focus is, also
-// while its window is minimised or hidden. On X11 a passive grab on the root
-// window; elsewhere (for now) the desktop's own keyboard settings bind
-// `pelmaro --capture` instead.
+// while its window is minimised or hidden: on Windows a hot key of the
+// interface thread, on X11 a passive grab on the root window. Elsewhere
+// (Wayland) the desktop's own keyboard settings bind `pelmaro --capture`.
 class GlobalShortcut : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
  public:
@@ -22,6 +22,8 @@ class GlobalShortcut : public QObject, public QAbstractNativeEventFilter {
   // another program holds them.
   bool grab(QKeyCombination keys);
   void release();
+  // Whether this desktop lets a program take keys system-wide at all.
+  static bool available();
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -29,7 +31,7 @@ class GlobalShortcut : public QObject, public QAbstractNativeEventFilter {
   void activated();
 
  private:
-  uint8_t keycode_ = 0;
+  uint8_t keycode_ = 0;  // non-zero while the keys are held
   uint16_t modifiers_ = 0;
   uint32_t root_ = 0;
 };

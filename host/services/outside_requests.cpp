@@ -48,12 +48,22 @@ void HostOutsideRequests::serve(const QString& instanceName, const QKeySequence&
     QTextStream(stderr) << "pelmaro: other starts cannot reach this one: "
                         << instance_.errorString() << '\n';
   }
-  shortcutKeys_ = shortcut;
-  shortcutActive_ = !shortcut.isEmpty() && shortcut_.grab(shortcut[0]);
+  setCaptureShortcut(shortcut.toString(QKeySequence::PortableText));
+}
+
+bool HostOutsideRequests::setCaptureShortcut(const QString& keys) {
+  shortcutKeys_ = QKeySequence::fromString(keys, QKeySequence::PortableText);
+  if (shortcutKeys_.isEmpty()) {
+    shortcut_.release();
+    shortcutActive_ = false;
+    return true;
+  }
+  shortcutActive_ = shortcut_.grab(shortcutKeys_[0]);
+  return shortcutActive_;
 }
 
 QString HostOutsideRequests::captureShortcut() const {
-  return shortcutKeys_.toString(QKeySequence::NativeText);
+  return shortcutKeys_.toString(QKeySequence::PortableText);
 }
 
 void HostOutsideRequests::listen() {

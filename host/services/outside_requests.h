@@ -46,6 +46,8 @@ class HostOutsideRequests : public ambrel::OutsideRequestService {
   void listen() override;
   QString captureShortcut() const override;
   bool captureShortcutActive() const override { return shortcutActive_; }
+  bool captureShortcutAvailable() const override { return GlobalShortcut::available(); }
+  bool setCaptureShortcut(const QString& keys) override;
 
  private:
   void take(const QStringList& arguments);

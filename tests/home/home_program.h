@@ -100,6 +100,17 @@ class ScriptedRequests : public ambrel::OutsideRequestService {
   void listen() override { listening = true; }
   QString captureShortcut() const override { return shortcut; }
   bool captureShortcutActive() const override { return shortcutActive; }
+  bool captureShortcutAvailable() const override { return true; }
+  bool setCaptureShortcut(const QString& keys) override {
+    if (refused.contains(keys)) {
+      shortcutActive = false;
+      return false;
+    }
+    shortcut = keys;
+    shortcutActive = !keys.isEmpty();
+    return true;
+  }
+  QStringList refused;  // keys "another program" holds
   void openFiles(const QStringList& paths) { Q_EMIT filesRequested(paths); }
   void capture() { Q_EMIT captureRequested(); }
   bool listening = false;

@@ -2,6 +2,8 @@
 #include "platform/os/command_line.h"
 #include "platform/os/console.h"
 #include "platform/os/durable_replace.h"
+#include "platform/os/hot_key.h"
+#include "platform/os/login_start.h"
 #include "platform/os/registry.h"
 #include "platform/os/shell_open.h"
 #include "platform/os/system_theme.h"
@@ -296,6 +298,39 @@ TEST(ComApartment, IsReleasedAgainSoTheThreadCanJoinAnotherOne) {
     EXPECT_EQ(result, S_OK);
     if (SUCCEEDED(result)) CoUninitialize();
   }).join();
+}
+
+TEST(LoginStart, TheRunValueIsSetReadAndRemoved) {
+  const std::wstring name = L"PelmaroTest" + std::to_wstring(GetCurrentProcessId());
+  EXPECT_EQ(loginStartCommand(name), std::nullopt);
+  const std::wstring command = L"\"C:\\Program Files\\Pelmaro\\pelmaro.exe\" --tray";
+  EXPECT_EQ(setLoginStartCommand(name, command), std::nullopt);
+  EXPECT_EQ(loginStartCommand(name), command);
+  EXPECT_EQ(setLoginStartCommand(name, L""), std::nullopt);
+  EXPECT_EQ(loginStartCommand(name), std::nullopt);
+  // Removing what is gone already is no failure.
+  EXPECT_EQ(setLoginStartCommand(name, L""), std::nullopt);
+}
+
+TEST(HotKey, TakenOnceAClashIsReportedAndReleasedKeysCanBeTakenAgain) {
+  const HotKeys keys{true, true, false, false, 'Q'};
+  ASSERT_EQ(registerHotKey(1, keys), std::nullopt);
+  // The same keys a second time, as another program would ask for them.
+  const auto clash = registerHotKey(2, keys);
+  ASSERT_TRUE(clash.has_value());
+  EXPECT_NE(clash->message.find("taking the shortcut"), std::string::npos);
+  unregisterHotKey(1);
+  EXPECT_EQ(registerHotKey(2, keys), std::nullopt);
+  unregisterHotKey(2);
+  // No modifier, or no key: no shortcut.
+  EXPECT_TRUE(registerHotKey(3, HotKeys{false, false, true, false, 'Q'}).has_value());
+  EXPECT_TRUE(registerHotKey(3, HotKeys{true, false, false, false, 0}).has_value());
+
+  MSG press{};
+  press.message = WM_HOTKEY;
+  press.wParam = 2;
+  EXPECT_TRUE(isHotKeyPress(press, 2));
+  EXPECT_FALSE(isHotKeyPress(press, 1));
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ class OutsideRequestService : public QObject {
   // false when another program holds them or the desktop has no such thing.
   virtual QString captureShortcut() const = 0;
   virtual bool captureShortcutActive() const = 0;
+  // Whether this desktop lets a program take keys system-wide at all.
+  virtual bool captureShortcutAvailable() const = 0;
+  // Takes `keys` ("Ctrl+Alt+Q"; empty: none) in place of the shortcut held
+  // before; false when the desktop or another program keeps them from this
+  // one.
+  virtual bool setCaptureShortcut(const QString& keys) = 0;
 
  Q_SIGNALS:
   // Local files and folders to add, as full paths.

@@ -67,6 +67,20 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString cancel READ cancel CONSTANT)
   Q_PROPERTY(QString secretNotShown READ secretNotShown CONSTANT)
   Q_PROPERTY(QString showWindow READ showWindow CONSTANT)
+  Q_PROPERTY(QString settingsItem READ settingsItem CONSTANT)
+  Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
+  Q_PROPERTY(QString captureShortcut READ captureShortcut CONSTANT)
+  Q_PROPERTY(QString captureShortcutHelp READ captureShortcutHelp CONSTANT)
+  Q_PROPERTY(QString captureShortcutUnavailable READ captureShortcutUnavailable CONSTANT)
+  Q_PROPERTY(QString pressNewShortcut READ pressNewShortcut CONSTANT)
+  Q_PROPERTY(QString changeShortcut READ changeShortcut CONSTANT)
+  Q_PROPERTY(QString shortcutNeedsModifier READ shortcutNeedsModifier CONSTANT)
+  Q_PROPERTY(QString copyAutomatically READ copyAutomatically CONSTANT)
+  Q_PROPERTY(QString keepInTray READ keepInTray CONSTANT)
+  Q_PROPERTY(QString startWithSystem READ startWithSystem CONSTANT)
+  Q_PROPERTY(QString showWindowItem READ showWindowItem CONSTANT)
+  Q_PROPERTY(QString quitItem READ quitItem CONSTANT)
+  Q_PROPERTY(QString closeDialog READ closeDialog CONSTANT)
 
  public:
   ~AppStrings() override = default;
@@ -161,6 +175,24 @@ class AppStrings : public QObject {
   // Said at the start when the system-wide capture shortcut `keys` is held by
   // another program.
   Q_INVOKABLE virtual QString captureShortcutTaken(const QString& keys) const = 0;
+  // The settings dialog, the notification-area menu.
+  // The header menu's entry that opens the settings.
+  virtual QString settingsItem() const = 0;
+  virtual QString settingsTitle() const = 0;
+  virtual QString captureShortcut() const = 0;
+  virtual QString captureShortcutHelp() const = 0;
+  // Said where the desktop lets no program take keys system-wide (Wayland).
+  virtual QString captureShortcutUnavailable() const = 0;
+  virtual QString pressNewShortcut() const = 0;
+  virtual QString changeShortcut() const = 0;
+  virtual QString shortcutNeedsModifier() const = 0;
+  virtual QString copyAutomatically() const = 0;
+  virtual QString keepInTray() const = 0;
+  virtual QString startWithSystem() const = 0;
+  // The notification-area menu's entries.
+  virtual QString showWindowItem() const = 0;
+  virtual QString quitItem() const = 0;
+  virtual QString closeDialog() const = 0;
 
  protected:
   AppStrings() = default;

@@ -78,6 +78,20 @@ class AppStringsCs final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Tajný údaj je ve schránce, zde se nezobrazuje"); }
   QString showWindow() const override { return QStringLiteral("Zobrazit"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Zkratku %1 pro snímání nelze použít: používá ji jiný program").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Nastavení…"); }
+  QString settingsTitle() const override { return QStringLiteral("Nastavení"); }
+  QString captureShortcut() const override { return QStringLiteral("Zkratka pro snímání"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Spustí snímání obrazovky odkudkoli, i když je okno minimalizované."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Tato pracovní plocha nedovoluje programům používat vlastní klávesové zkratky. Přiřaďte příkazu „pelmaro --capture“ klávesy v nastavení klávesnice pracovní plochy."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Stiskněte nové klávesy…"); }
+  QString changeShortcut() const override { return QStringLiteral("Změnit"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Zkratka musí obsahovat Ctrl, Alt nebo klávesu Windows a ještě jednu klávesu"); }
+  QString copyAutomatically() const override { return QStringLiteral("Kopírovat do schránky kód přečtený ze zachyceného obrázku"); }
+  QString keepInTray() const override { return QStringLiteral("Po zavření okna běžet dál v oznamovací oblasti"); }
+  QString startWithSystem() const override { return QStringLiteral("Spouštět se systémem, v oznamovací oblasti"); }
+  QString showWindowItem() const override { return QStringLiteral("Zobrazit okno"); }
+  QString quitItem() const override { return QStringLiteral("Ukončit"); }
+  QString closeDialog() const override { return QStringLiteral("Zavřít"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Strana %1").arg(page);
   }

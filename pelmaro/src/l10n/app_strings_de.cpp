@@ -72,6 +72,20 @@ class AppStringsDe final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Das Geheimnis ist in der Zwischenablage und wird hier nicht gezeigt"); }
   QString showWindow() const override { return QStringLiteral("Anzeigen"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 kann nicht zum Aufnehmen belegt werden: ein anderes Programm verwendet die Tasten").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Einstellungen…"); }
+  QString settingsTitle() const override { return QStringLiteral("Einstellungen"); }
+  QString captureShortcut() const override { return QStringLiteral("Tastenkürzel für Bildschirmaufnahme"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Startet eine Bildschirmaufnahme von überall aus, auch wenn das Fenster minimiert ist."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Dieser Desktop erlaubt Programmen keine eigenen Tastenkürzel. Weisen Sie den Befehl „pelmaro --capture“ in den Tastatureinstellungen des Desktops einer Tastenkombination zu."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Drücken Sie die neuen Tasten…"); }
+  QString changeShortcut() const override { return QStringLiteral("Ändern"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Ein Tastenkürzel braucht Strg, Alt oder die Windows-Taste und eine weitere Taste"); }
+  QString copyAutomatically() const override { return QStringLiteral("Aus einer Aufnahme gelesenen Code in die Zwischenablage kopieren"); }
+  QString keepInTray() const override { return QStringLiteral("Nach dem Schließen des Fensters im Infobereich weiterlaufen"); }
+  QString startWithSystem() const override { return QStringLiteral("Mit dem System starten, im Infobereich"); }
+  QString showWindowItem() const override { return QStringLiteral("Fenster anzeigen"); }
+  QString quitItem() const override { return QStringLiteral("Beenden"); }
+  QString closeDialog() const override { return QStringLiteral("Schließen"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Seite %1").arg(page);
   }

@@ -72,6 +72,20 @@ class AppStringsEn final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("The secret is on the clipboard and not shown here"); }
   QString showWindow() const override { return QStringLiteral("Show"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 could not be set for capturing: another program uses it").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Settings…"); }
+  QString settingsTitle() const override { return QStringLiteral("Settings"); }
+  QString captureShortcut() const override { return QStringLiteral("Capture shortcut"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Starts a screen capture from anywhere, also while the window is minimized."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("This desktop does not let programs take a shortcut. Bind the command “pelmaro --capture” to keys in the desktop’s keyboard settings."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Press the new keys…"); }
+  QString changeShortcut() const override { return QStringLiteral("Change"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("A shortcut needs Ctrl, Alt or the Windows key and one more key"); }
+  QString copyAutomatically() const override { return QStringLiteral("Copy a code read from a capture to the clipboard"); }
+  QString keepInTray() const override { return QStringLiteral("Keep running in the notification area when the window is closed"); }
+  QString startWithSystem() const override { return QStringLiteral("Start with the system, in the notification area"); }
+  QString showWindowItem() const override { return QStringLiteral("Show window"); }
+  QString quitItem() const override { return QStringLiteral("Quit"); }
+  QString closeDialog() const override { return QStringLiteral("Close"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Page %1").arg(page);
   }

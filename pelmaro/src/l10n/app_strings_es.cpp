@@ -72,6 +72,20 @@ class AppStringsEs final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("El secreto está en el portapapeles y no se muestra aquí"); }
   QString showWindow() const override { return QStringLiteral("Mostrar"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("No se pudo usar %1 para capturar: otro programa la usa").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Configuración…"); }
+  QString settingsTitle() const override { return QStringLiteral("Configuración"); }
+  QString captureShortcut() const override { return QStringLiteral("Combinación de teclas para capturar"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Inicia una captura de pantalla desde cualquier lugar, incluso con la ventana minimizada."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Este escritorio no permite que los programas reserven combinaciones de teclas. Asigna el comando «pelmaro --capture» a unas teclas en la configuración de teclado del escritorio."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Pulsa las nuevas teclas…"); }
+  QString changeShortcut() const override { return QStringLiteral("Cambiar"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("La combinación necesita Ctrl, Alt o la tecla Windows y otra tecla más"); }
+  QString copyAutomatically() const override { return QStringLiteral("Copiar al portapapeles el código leído en una captura"); }
+  QString keepInTray() const override { return QStringLiteral("Seguir ejecutándose en el área de notificación al cerrar la ventana"); }
+  QString startWithSystem() const override { return QStringLiteral("Iniciar con el sistema, en el área de notificación"); }
+  QString showWindowItem() const override { return QStringLiteral("Mostrar ventana"); }
+  QString quitItem() const override { return QStringLiteral("Salir"); }
+  QString closeDialog() const override { return QStringLiteral("Cerrar"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Página %1").arg(page);
   }

@@ -72,6 +72,20 @@ class AppStringsFr final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Le secret est dans le presse-papiers et n’est pas affiché ici"); }
   QString showWindow() const override { return QStringLiteral("Afficher"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Impossible d’utiliser %1 pour la capture : un autre programme l’utilise").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Paramètres…"); }
+  QString settingsTitle() const override { return QStringLiteral("Paramètres"); }
+  QString captureShortcut() const override { return QStringLiteral("Raccourci de capture"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Lance une capture d’écran depuis n’importe où, même lorsque la fenêtre est réduite."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Ce bureau ne permet pas aux programmes de réserver un raccourci. Associez la commande « pelmaro --capture » à des touches dans les paramètres du clavier du bureau."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Appuyez sur les nouvelles touches…"); }
+  QString changeShortcut() const override { return QStringLiteral("Modifier"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Un raccourci nécessite Ctrl, Alt ou la touche Windows, et une autre touche"); }
+  QString copyAutomatically() const override { return QStringLiteral("Copier dans le presse-papiers le code lu dans une capture"); }
+  QString keepInTray() const override { return QStringLiteral("Rester actif dans la zone de notification après la fermeture de la fenêtre"); }
+  QString startWithSystem() const override { return QStringLiteral("Démarrer avec le système, dans la zone de notification"); }
+  QString showWindowItem() const override { return QStringLiteral("Afficher la fenêtre"); }
+  QString quitItem() const override { return QStringLiteral("Quitter"); }
+  QString closeDialog() const override { return QStringLiteral("Fermer"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Page %1").arg(page);
   }

@@ -70,6 +70,20 @@ class AppStringsId final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Rahasia ada di papan klip dan tidak ditampilkan di sini"); }
   QString showWindow() const override { return QStringLiteral("Tampilkan"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 tidak dapat dipakai untuk menangkap layar: program lain memakainya").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Pengaturan…"); }
+  QString settingsTitle() const override { return QStringLiteral("Pengaturan"); }
+  QString captureShortcut() const override { return QStringLiteral("Pintasan tangkapan layar"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Memulai tangkapan layar dari mana saja, bahkan saat jendela diminimalkan."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Desktop ini tidak mengizinkan program memakai pintasan. Tetapkan perintah “pelmaro --capture” ke tombol di pengaturan keyboard desktop."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Tekan tombol baru…"); }
+  QString changeShortcut() const override { return QStringLiteral("Ubah"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Pintasan memerlukan Ctrl, Alt, atau tombol Windows, serta satu tombol lain"); }
+  QString copyAutomatically() const override { return QStringLiteral("Salin kode yang terbaca dari tangkapan layar ke papan klip"); }
+  QString keepInTray() const override { return QStringLiteral("Tetap berjalan di area notifikasi saat jendela ditutup"); }
+  QString startWithSystem() const override { return QStringLiteral("Mulai bersama sistem, di area notifikasi"); }
+  QString showWindowItem() const override { return QStringLiteral("Tampilkan jendela"); }
+  QString quitItem() const override { return QStringLiteral("Keluar"); }
+  QString closeDialog() const override { return QStringLiteral("Tutup"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Halaman %1").arg(page);
   }

@@ -72,6 +72,20 @@ class AppStringsIt final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Il segreto è negli appunti e non viene mostrato qui"); }
   QString showWindow() const override { return QStringLiteral("Mostra"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Impossibile usare %1 per la cattura: un altro programma la usa").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Impostazioni…"); }
+  QString settingsTitle() const override { return QStringLiteral("Impostazioni"); }
+  QString captureShortcut() const override { return QStringLiteral("Scorciatoia per la cattura"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Avvia una cattura dello schermo da qualsiasi punto, anche con la finestra ridotta a icona."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Questo desktop non consente ai programmi di impostare scorciatoie. Associa il comando «pelmaro --capture» a dei tasti nelle impostazioni della tastiera del desktop."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Premi i nuovi tasti…"); }
+  QString changeShortcut() const override { return QStringLiteral("Modifica"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Una scorciatoia richiede Ctrl, Alt o il tasto Windows più un altro tasto"); }
+  QString copyAutomatically() const override { return QStringLiteral("Copia negli appunti il codice letto da una cattura"); }
+  QString keepInTray() const override { return QStringLiteral("Resta attivo nell’area di notifica quando la finestra viene chiusa"); }
+  QString startWithSystem() const override { return QStringLiteral("Avvia con il sistema, nell’area di notifica"); }
+  QString showWindowItem() const override { return QStringLiteral("Mostra finestra"); }
+  QString quitItem() const override { return QStringLiteral("Esci"); }
+  QString closeDialog() const override { return QStringLiteral("Chiudi"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Pagina %1").arg(page);
   }

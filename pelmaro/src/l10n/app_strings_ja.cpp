@@ -70,6 +70,20 @@ class AppStringsJa final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("秘密の値はクリップボードにあり、ここには表示しません"); }
   QString showWindow() const override { return QStringLiteral("表示"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 はほかのプログラムが使用しているため、キャプチャに使えません").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("設定…"); }
+  QString settingsTitle() const override { return QStringLiteral("設定"); }
+  QString captureShortcut() const override { return QStringLiteral("キャプチャのショートカット"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("ウィンドウが最小化されているときも含め、どこからでも画面キャプチャを開始します。"); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("このデスクトップでは、プログラムがショートカットを登録できません。デスクトップのキーボード設定で、コマンド「pelmaro --capture」をキーに割り当ててください。"); }
+  QString pressNewShortcut() const override { return QStringLiteral("新しいキーを押してください…"); }
+  QString changeShortcut() const override { return QStringLiteral("変更"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("ショートカットには Ctrl、Alt、Windows キーのいずれかと、ほかのキーがもう 1 つ必要です"); }
+  QString copyAutomatically() const override { return QStringLiteral("キャプチャから読み取ったコードをクリップボードにコピーする"); }
+  QString keepInTray() const override { return QStringLiteral("ウィンドウを閉じても通知領域で実行を続ける"); }
+  QString startWithSystem() const override { return QStringLiteral("システムの起動時に通知領域で起動する"); }
+  QString showWindowItem() const override { return QStringLiteral("ウィンドウを表示"); }
+  QString quitItem() const override { return QStringLiteral("終了"); }
+  QString closeDialog() const override { return QStringLiteral("閉じる"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("%1 ページ").arg(page);
   }

@@ -70,6 +70,20 @@ class AppStringsKo final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("비밀 값은 클립보드에 있으며 여기에는 표시하지 않습니다"); }
   QString showWindow() const override { return QStringLiteral("보기"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 키는 다른 프로그램이 사용 중이어서 캡처에 쓸 수 없습니다").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("설정…"); }
+  QString settingsTitle() const override { return QStringLiteral("설정"); }
+  QString captureShortcut() const override { return QStringLiteral("캡처 단축키"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("창이 최소화된 상태에서도 어디서나 화면 캡처를 시작합니다."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("이 데스크톱에서는 프로그램이 단축키를 등록할 수 없습니다. 데스크톱의 키보드 설정에서 “pelmaro --capture” 명령에 키를 지정하세요."); }
+  QString pressNewShortcut() const override { return QStringLiteral("새 키를 누르세요…"); }
+  QString changeShortcut() const override { return QStringLiteral("변경"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("단축키에는 Ctrl, Alt 또는 Windows 키와 다른 키 하나가 필요합니다"); }
+  QString copyAutomatically() const override { return QStringLiteral("캡처에서 읽은 코드를 클립보드에 복사"); }
+  QString keepInTray() const override { return QStringLiteral("창을 닫아도 알림 영역에서 계속 실행"); }
+  QString startWithSystem() const override { return QStringLiteral("시스템 시작 시 알림 영역에서 실행"); }
+  QString showWindowItem() const override { return QStringLiteral("창 보기"); }
+  QString quitItem() const override { return QStringLiteral("종료"); }
+  QString closeDialog() const override { return QStringLiteral("닫기"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("%1페이지").arg(page);
   }

@@ -72,6 +72,20 @@ class AppStringsNl final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Het geheim staat op het klembord en wordt hier niet getoond"); }
   QString showWindow() const override { return QStringLiteral("Tonen"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 kan niet voor vastleggen worden gebruikt: een ander programma gebruikt het").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Instellingen…"); }
+  QString settingsTitle() const override { return QStringLiteral("Instellingen"); }
+  QString captureShortcut() const override { return QStringLiteral("Sneltoets voor vastleggen"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Start overal een schermopname, ook als het venster is geminimaliseerd."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Dit bureaublad staat niet toe dat programma’s een sneltoets instellen. Koppel de opdracht “pelmaro --capture” aan toetsen in de toetsenbordinstellingen van het bureaublad."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Druk op de nieuwe toetsen…"); }
+  QString changeShortcut() const override { return QStringLiteral("Wijzigen"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Een sneltoets heeft Ctrl, Alt of de Windows-toets nodig en nog een toets"); }
+  QString copyAutomatically() const override { return QStringLiteral("Code uit een schermopname naar het klembord kopiëren"); }
+  QString keepInTray() const override { return QStringLiteral("Actief blijven in het systeemvak als het venster wordt gesloten"); }
+  QString startWithSystem() const override { return QStringLiteral("Starten met het systeem, in het systeemvak"); }
+  QString showWindowItem() const override { return QStringLiteral("Venster tonen"); }
+  QString quitItem() const override { return QStringLiteral("Afsluiten"); }
+  QString closeDialog() const override { return QStringLiteral("Sluiten"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Pagina %1").arg(page);
   }

@@ -78,6 +78,20 @@ class AppStringsPl final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Sekret jest w schowku i nie jest tu pokazywany"); }
   QString showWindow() const override { return QStringLiteral("Pokaż"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Nie można użyć %1 do przechwytywania: używa go inny program").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Ustawienia…"); }
+  QString settingsTitle() const override { return QStringLiteral("Ustawienia"); }
+  QString captureShortcut() const override { return QStringLiteral("Skrót przechwytywania"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Rozpoczyna przechwytywanie ekranu z dowolnego miejsca, także gdy okno jest zminimalizowane."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Ten pulpit nie pozwala programom przypisywać sobie skrótów. Przypisz polecenie „pelmaro --capture” do klawiszy w ustawieniach klawiatury pulpitu."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Naciśnij nowe klawisze…"); }
+  QString changeShortcut() const override { return QStringLiteral("Zmień"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Skrót wymaga klawisza Ctrl, Alt lub Windows oraz jeszcze jednego klawisza"); }
+  QString copyAutomatically() const override { return QStringLiteral("Kopiuj do schowka kod odczytany z przechwyconego obrazu"); }
+  QString keepInTray() const override { return QStringLiteral("Działaj dalej w obszarze powiadomień po zamknięciu okna"); }
+  QString startWithSystem() const override { return QStringLiteral("Uruchamiaj razem z systemem, w obszarze powiadomień"); }
+  QString showWindowItem() const override { return QStringLiteral("Pokaż okno"); }
+  QString quitItem() const override { return QStringLiteral("Zakończ"); }
+  QString closeDialog() const override { return QStringLiteral("Zamknij"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Strona %1").arg(page);
   }

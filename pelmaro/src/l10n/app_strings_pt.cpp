@@ -72,6 +72,20 @@ class AppStringsPt final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("O segredo está na área de transferência e não é mostrado aqui"); }
   QString showWindow() const override { return QStringLiteral("Mostrar"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Não foi possível usar %1 para capturar: outro programa o utiliza").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Configurações…"); }
+  QString settingsTitle() const override { return QStringLiteral("Configurações"); }
+  QString captureShortcut() const override { return QStringLiteral("Atalho de captura"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Inicia uma captura de tela de qualquer lugar, mesmo com a janela minimizada."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Esta área de trabalho não permite que programas definam atalhos. Associe o comando “pelmaro --capture” a teclas nas configurações de teclado da área de trabalho."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Pressione as novas teclas…"); }
+  QString changeShortcut() const override { return QStringLiteral("Alterar"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Um atalho precisa de Ctrl, Alt ou da tecla Windows e mais uma tecla"); }
+  QString copyAutomatically() const override { return QStringLiteral("Copiar para a área de transferência o código lido de uma captura"); }
+  QString keepInTray() const override { return QStringLiteral("Continuar em execução na área de notificação ao fechar a janela"); }
+  QString startWithSystem() const override { return QStringLiteral("Iniciar com o sistema, na área de notificação"); }
+  QString showWindowItem() const override { return QStringLiteral("Mostrar janela"); }
+  QString quitItem() const override { return QStringLiteral("Sair"); }
+  QString closeDialog() const override { return QStringLiteral("Fechar"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Página %1").arg(page);
   }

@@ -78,6 +78,20 @@ class AppStringsRu final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Секрет скопирован в буфер обмена и здесь не показан"); }
   QString showWindow() const override { return QStringLiteral("Показать"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("Не удалось назначить %1 для снимка: сочетание занято другой программой").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Настройки…"); }
+  QString settingsTitle() const override { return QStringLiteral("Настройки"); }
+  QString captureShortcut() const override { return QStringLiteral("Сочетание клавиш для снимка"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Позволяет сделать снимок экрана откуда угодно, даже когда окно свёрнуто."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Эта среда рабочего стола не даёт программам занимать сочетания клавиш. Назначьте команде «pelmaro --capture» сочетание клавиш в настройках клавиатуры рабочего стола."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Нажмите новое сочетание клавиш…"); }
+  QString changeShortcut() const override { return QStringLiteral("Изменить"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Сочетание должно включать Ctrl, Alt или клавишу Windows и ещё одну клавишу"); }
+  QString copyAutomatically() const override { return QStringLiteral("Копировать в буфер обмена код, распознанный на снимке экрана"); }
+  QString keepInTray() const override { return QStringLiteral("Продолжать работу в области уведомлений после закрытия окна"); }
+  QString startWithSystem() const override { return QStringLiteral("Запускать вместе с системой, в области уведомлений"); }
+  QString showWindowItem() const override { return QStringLiteral("Показать окно"); }
+  QString quitItem() const override { return QStringLiteral("Выход"); }
+  QString closeDialog() const override { return QStringLiteral("Закрыть"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Страница %1").arg(page);
   }

@@ -72,6 +72,20 @@ class AppStringsSv final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Hemligheten finns i urklipp och visas inte här"); }
   QString showWindow() const override { return QStringLiteral("Visa"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 kan inte användas för skärmklipp: ett annat program använder det").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Inställningar…"); }
+  QString settingsTitle() const override { return QStringLiteral("Inställningar"); }
+  QString captureShortcut() const override { return QStringLiteral("Kortkommando för skärmklipp"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Startar ett skärmklipp var du än är, även när fönstret är minimerat."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Det här skrivbordet låter inte program ta ett kortkommando. Koppla kommandot ”pelmaro --capture” till tangenter i skrivbordets tangentbordsinställningar."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Tryck på de nya tangenterna…"); }
+  QString changeShortcut() const override { return QStringLiteral("Ändra"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Ett kortkommando behöver Ctrl, Alt eller Windows-tangenten och en tangent till"); }
+  QString copyAutomatically() const override { return QStringLiteral("Kopiera en kod som lästs från ett skärmklipp till urklipp"); }
+  QString keepInTray() const override { return QStringLiteral("Kör vidare i meddelandefältet när fönstret stängs"); }
+  QString startWithSystem() const override { return QStringLiteral("Starta med systemet, i meddelandefältet"); }
+  QString showWindowItem() const override { return QStringLiteral("Visa fönster"); }
+  QString quitItem() const override { return QStringLiteral("Avsluta"); }
+  QString closeDialog() const override { return QStringLiteral("Stäng"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Sida %1").arg(page);
   }

@@ -70,6 +70,20 @@ class AppStringsTr final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("Gizli bilgi panoda, burada gösterilmiyor"); }
   QString showWindow() const override { return QStringLiteral("Göster"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("%1 yakalama için kullanılamıyor: başka bir program kullanıyor").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("Ayarlar…"); }
+  QString settingsTitle() const override { return QStringLiteral("Ayarlar"); }
+  QString captureShortcut() const override { return QStringLiteral("Yakalama kısayolu"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("Pencere simge durumuna küçültülmüşken bile her yerden ekran yakalamayı başlatır."); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("Bu masaüstü, programların kısayol almasına izin vermiyor. Masaüstünün klavye ayarlarında “pelmaro --capture” komutunu bir tuş kombinasyonuna atayın."); }
+  QString pressNewShortcut() const override { return QStringLiteral("Yeni tuşlara basın…"); }
+  QString changeShortcut() const override { return QStringLiteral("Değiştir"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("Kısayol için Ctrl, Alt veya Windows tuşu ile bir tuş daha gerekir"); }
+  QString copyAutomatically() const override { return QStringLiteral("Yakalanan görselden okunan kodu panoya kopyala"); }
+  QString keepInTray() const override { return QStringLiteral("Pencere kapatıldığında bildirim alanında çalışmaya devam et"); }
+  QString startWithSystem() const override { return QStringLiteral("Sistemle birlikte bildirim alanında başlat"); }
+  QString showWindowItem() const override { return QStringLiteral("Pencereyi göster"); }
+  QString quitItem() const override { return QStringLiteral("Çıkış"); }
+  QString closeDialog() const override { return QStringLiteral("Kapat"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("Sayfa %1").arg(page);
   }

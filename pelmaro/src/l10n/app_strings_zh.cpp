@@ -70,6 +70,20 @@ class AppStringsZh final : public AppStrings {
   QString secretNotShown() const override { return QStringLiteral("密钥已复制到剪贴板，此处不显示"); }
   QString showWindow() const override { return QStringLiteral("显示"); }
   QString captureShortcutTaken(const QString& keys) const override { return QStringLiteral("无法将 %1 用于截取：已被其他程序占用").arg(keys); }
+  QString settingsItem() const override { return QStringLiteral("设置…"); }
+  QString settingsTitle() const override { return QStringLiteral("设置"); }
+  QString captureShortcut() const override { return QStringLiteral("截取快捷键"); }
+  QString captureShortcutHelp() const override { return QStringLiteral("随时随地开始截取屏幕，窗口最小化时也可使用。"); }
+  QString captureShortcutUnavailable() const override { return QStringLiteral("此桌面环境不允许程序注册快捷键。请在桌面环境的键盘设置中为命令“pelmaro --capture”绑定按键。"); }
+  QString pressNewShortcut() const override { return QStringLiteral("请按下新的按键…"); }
+  QString changeShortcut() const override { return QStringLiteral("更改"); }
+  QString shortcutNeedsModifier() const override { return QStringLiteral("快捷键需要包含 Ctrl、Alt 或 Windows 键，外加一个其他键"); }
+  QString copyAutomatically() const override { return QStringLiteral("将从截取图片中读到的码复制到剪贴板"); }
+  QString keepInTray() const override { return QStringLiteral("关闭窗口后继续在通知区域运行"); }
+  QString startWithSystem() const override { return QStringLiteral("随系统启动，驻留在通知区域"); }
+  QString showWindowItem() const override { return QStringLiteral("显示窗口"); }
+  QString quitItem() const override { return QStringLiteral("退出"); }
+  QString closeDialog() const override { return QStringLiteral("关闭"); }
   QString pageNumber(int page) const override {
     return QStringLiteral("第 %1 页").arg(page);
   }

@@ -21,14 +21,12 @@
 
 namespace pelmaro {
 
-HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
-                       const ambrel::TextSet<const DetailTexts*>& detailTexts,
-                       ambrel::FileOpenDialogService* dialog,
-                       ambrel::FileSaveDialogService* saveDialog,
-                       ambrel::FolderDialogService* folderDialog,
-                       ambrel::ScreenCaptureService* capture,
-                       ambrel::OutsideRequestService* requests,
-                       ambrel::NotificationService* notifications, QObject* parent)
+HomeScreen::HomeScreen(
+    QrsController& controller, const ambrel::TextSet<const AppStrings*>& texts,
+    const ambrel::TextSet<const DetailTexts*>& detailTexts, ambrel::FileOpenDialogService* dialog,
+    ambrel::FileSaveDialogService* saveDialog, ambrel::FolderDialogService* folderDialog,
+    ambrel::ScreenCaptureService* capture, ambrel::OutsideRequestService* requests,
+    ambrel::NotificationService* notifications, ambrel::SettingsService* settings, QObject* parent)
     : QObject(parent),
       controller_(controller),
       texts_(texts),
@@ -37,8 +35,9 @@ HomeScreen::HomeScreen(QrsController& controller, const ambrel::TextSet<const Ap
       intake_(new FileIntake(controller, texts, dialog, folderDialog, capture, this)),
       results_(new ResultsExport(controller, texts, saveDialog, this)),
       undo_(new ListUndo(controller, this)),
+      captureSettings_(settings ? new CaptureSettings(*settings, requests, {}, this) : nullptr),
       outside_(new OutsideIntake(
-          controller, *intake_, texts, detailTexts, requests, notifications,
+          controller, *intake_, texts, detailTexts, requests, notifications, captureSettings_,
           [this](const QString& text) { return copy(text); }, this)),
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
@@ -92,7 +91,8 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
                                 ambrel::nativeService<ambrel::FolderDialogService>(*engine),
                                 ambrel::nativeService<ambrel::ScreenCaptureService>(*engine),
                                 ambrel::nativeService<ambrel::OutsideRequestService>(*engine),
-                                ambrel::nativeService<ambrel::NotificationService>(*engine));
+                                ambrel::nativeService<ambrel::NotificationService>(*engine),
+                                &container.read(ambrel::settingsServiceProvider));
   screen->intake()->setPastedFolder(
       pastedFolder(ambrel::settingsDirectory(container.read(ambrel::appSpecProvider))));
   return screen;

@@ -6,6 +6,7 @@
 
 #include "app/text_set.h"
 #include "l10n/app_strings.h"
+#include "ui/home_view/capture_settings.h"
 #include "ui/home_view/details_pane.h"
 #include "ui/home_view/file_intake.h"
 #include "ui/home_view/file_list_model.h"
@@ -23,6 +24,7 @@ class FolderDialogService;
 class ScreenCaptureService;
 class OutsideRequestService;
 class NotificationService;
+class SettingsService;
 }  // namespace ambrel
 
 namespace pelmaro {
@@ -46,6 +48,8 @@ class HomeScreen : public QObject {
   Q_PROPERTY(pelmaro::ListUndo* undo READ undo CONSTANT)
   // Files from other starts, and captures told by notification.
   Q_PROPERTY(pelmaro::OutsideIntake* outside READ outside CONSTANT)
+  // The shortcut, the tray and starting with the system.
+  Q_PROPERTY(pelmaro::CaptureSettings* captureSettings READ captureSettings CONSTANT)
   // The texts of the interface language in force; a new object when it changes.
   Q_PROPERTY(pelmaro::AppStrings* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -65,7 +69,8 @@ class HomeScreen : public QObject {
              ambrel::FolderDialogService* folderDialog = nullptr,
              ambrel::ScreenCaptureService* capture = nullptr,
              ambrel::OutsideRequestService* requests = nullptr,
-             ambrel::NotificationService* notifications = nullptr, QObject* parent = nullptr);
+             ambrel::NotificationService* notifications = nullptr,
+             ambrel::SettingsService* settings = nullptr, QObject* parent = nullptr);
 
   static HomeScreen* create(QQmlEngine* engine, QJSEngine*);
 
@@ -75,6 +80,7 @@ class HomeScreen : public QObject {
   ResultsExport* results() const { return results_; }
   ListUndo* undo() const { return undo_; }
   OutsideIntake* outside() const { return outside_; }
+  CaptureSettings* captureSettings() const { return captureSettings_; }
   AppStrings* texts() const;
   bool busy() const;
   int fileCount() const;
@@ -112,6 +118,7 @@ class HomeScreen : public QObject {
   FileIntake* intake_;
   ResultsExport* results_;
   ListUndo* undo_;
+  CaptureSettings* captureSettings_;
   OutsideIntake* outside_;
   bool busy_ = false;
   double progress_ = -1;

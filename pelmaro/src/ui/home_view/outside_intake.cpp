@@ -6,6 +6,7 @@
 #include "app/native_services.h"
 #include "di/qrs_controller.h"
 #include "logic/details/code_details.h"
+#include "ui/home_view/capture_settings.h"
 #include "ui/home_view/file_intake.h"
 
 namespace pelmaro {
@@ -36,7 +37,8 @@ OutsideIntake::OutsideIntake(QrsController& controller, FileIntake& intake,
                              const ambrel::TextSet<const AppStrings*>& texts,
                              const ambrel::TextSet<const DetailTexts*>& detailTexts,
                              ambrel::OutsideRequestService* requests,
-                             ambrel::NotificationService* notifications, Copy copy, QObject* parent)
+                             ambrel::NotificationService* notifications, CaptureSettings* settings,
+                             Copy copy, QObject* parent)
     : QObject(parent),
       controller_(controller),
       intake_(intake),
@@ -44,6 +46,7 @@ OutsideIntake::OutsideIntake(QrsController& controller, FileIntake& intake,
       detailTexts_(detailTexts),
       requests_(requests),
       notifications_(notifications),
+      settings_(settings),
       copy_(std::move(copy)) {
   connect(&controller_, &QrsController::stateChanged, this, &OutsideIntake::addWaitingFiles);
   connect(&intake_, &FileIntake::listingChanged, this, [this] {
@@ -79,9 +82,17 @@ void OutsideIntake::start() {
           &OutsideIntake::capture);
   connect(requests_, &ambrel::OutsideRequestService::showRequested, this,
           [this] { Q_EMIT windowWanted({}, false); });
-  if (!requests_->captureShortcut().isEmpty() && !requests_->captureShortcutActive()) {
-    Q_EMIT problem(texts_.value()->captureShortcutTaken(requests_->captureShortcut()));
+  if (settings_) {
+    connect(settings_, &CaptureSettings::shortcutRefused, this, [this](const QString& keys) {
+      Q_EMIT problem(texts_.value()->captureShortcutTaken(keys));
+    });
+    settings_->applyStoredShortcut();
   }
+  // Refused at the start, before anyone listened.
+  const bool refused = requests_->captureShortcutAvailable() &&
+                       !requests_->captureShortcut().isEmpty() &&
+                       !requests_->captureShortcutActive();
+  if (refused) Q_EMIT problem(texts_.value()->captureShortcutTaken(requests_->captureShortcut()));
   requests_->listen();
 }
 
@@ -132,6 +143,11 @@ void OutsideIntake::captured(const QString& path, bool read) {
     return;
   }
   const QString& text = *outcome->text();
+  // Not to be copied: the window shows it, with its own copy button.
+  if (settings_ && !settings_->copyAutomatically()) {
+    Q_EMIT windowWanted(path, false);
+    return;
+  }
   if (!copy_ || !copy_(text)) {
     Q_EMIT windowWanted(path, false);
     return;

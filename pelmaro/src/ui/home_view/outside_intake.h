@@ -18,6 +18,7 @@ class NotificationService;
 
 namespace pelmaro {
 
+class CaptureSettings;
 class FileIntake;
 class QrsController;
 
@@ -38,11 +39,13 @@ class OutsideIntake : public QObject {
                 const ambrel::TextSet<const AppStrings*>& texts,
                 const ambrel::TextSet<const DetailTexts*>& detailTexts,
                 ambrel::OutsideRequestService* requests, ambrel::NotificationService* notifications,
-                Copy copy, QObject* parent = nullptr);
+                CaptureSettings* settings, Copy copy, QObject* parent = nullptr);
 
-  // Takes the requests held since the start, then each as it comes; says
-  // when the capture shortcut could not be had.
+  // Takes the stored shortcut, then the requests held since the start and
+  // each as it comes; says when the capture shortcut could not be had.
   Q_INVOKABLE void start();
+  // A capture told like one from the shortcut (the tray's Capture).
+  Q_INVOKABLE void capture();
 
  Q_SIGNALS:
   // The window should come to the front: on `path`'s row with its details
@@ -55,7 +58,6 @@ class OutsideIntake : public QObject {
  private:
   void openFiles(const QStringList& paths);
   void addWaitingFiles();
-  void capture();
   void captured(const QString& path, bool read);
   // Tells `title` by a notification with the Show button (and Open for a
   // link); the window comes up instead where the desktop has none.
@@ -67,6 +69,7 @@ class OutsideIntake : public QObject {
   const ambrel::TextSet<const DetailTexts*>& detailTexts_;
   QPointer<ambrel::OutsideRequestService> requests_;
   QPointer<ambrel::NotificationService> notifications_;
+  CaptureSettings* settings_;  // none: the defaults hold
   Copy copy_;
   bool started_ = false;
   // Files handed over while a batch ran, added once it ends.
