@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                                RescueStep::upscaled,
                                "https://example.com/rescue",
                                {429, 329}},
+                    // A large code bent by the lens: centred where the fixture
+                    // script's distortions move the symbol's middle.
+                    RescueCase{"rescue-bent-v30.png",
+                               RescueStep::alignedGrid,
+                               "https://example.com/rescue",
+                               {217, 223}},
                     // Latin-1 bytes without ECI: the same second-attempt rule applies.
                     RescueCase{"rescue-inverted-latin1.png", RescueStep::inverted,
                                "Café crème brûlée"}),

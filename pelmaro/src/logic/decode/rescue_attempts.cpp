@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "logic/decode/aligned_grid.h"
 #include "logic/decode/code_layout.h"
 #include "logic/decode/decode_qr.h"
 #include "logic/decode/qr_reader.h"
@@ -291,6 +292,7 @@ enum class Transform {
   turned,     // a smoothly scaled copy by the step's scale, turned by 30 degrees
   equalised,  // a copy equalised by regions (contrast-limited)
   flattened,  // a scaled copy divided by its far blur
+  aligned,    // untouched; the step samples the modules itself
 };
 
 struct Step {
@@ -328,6 +330,11 @@ constexpr std::array kSteps = {
     Step{RescueStep::downscaled, Transform::rescaled, harder(), {67, 100}},
     // Glare and shade over part of a code: contrast spread region by region.
     Step{RescueStep::equalised, Transform::equalised, harder(kGlobal)},
+    // A large code printed small and photographed: the lens and the sheet's
+    // bend move its middle off the single map the reader lays through the
+    // finder patterns, so the grid is laid through every alignment pattern.
+    // Costs one quick scan on an image without such a code.
+    Step{RescueStep::alignedGrid, Transform::aligned, {}},
     // A faint code the local binarizer takes for a flat area.
     Step{RescueStep::stretched, Transform::stretched, thorough()},
     // Grain that survived everything else, averaged out over 3 x 3 pixels.
@@ -397,6 +404,10 @@ std::optional<QrDecodeResult> runStep(const Step& step, Luminance& lum, const Re
     }
     case Transform::flattened:
       return readScaledCopy(flattened(lum, s.scale), lum, s.how, budget);
+    case Transform::aligned:
+      // The grid is a QR code's own; other formats have no alignment patterns.
+      if (!formats.contains(CodeFormat::qr)) return std::nullopt;
+      return readAlignedGrid(lum, budget);
   }
   return readSettled(viewOf(lum), s.how, budget);
 }
@@ -427,6 +438,8 @@ std::string_view rescueStepName(RescueStep step) {
       return "equalised";
     case RescueStep::flattened:
       return "flattened";
+    case RescueStep::alignedGrid:
+      return "aligned grid";
   }
   return "unknown";
 }

@@ -19,6 +19,7 @@ enum class RescueStep {
   upscaled,         // images up to 1600 pixels wide enlarged smoothly
   downscaled,       // shrunk smoothly to about two thirds
   equalised,        // contrast spread region by region, for glare and shade
+  alignedGrid,      // a large code sampled through every alignment pattern
   stretched,        // a faint code whose grey levels are spread over the full range
   smoothed,         // grain averaged out over 3 x 3 pixels
   flattened,        // halved and divided by its far blur, for uneven light

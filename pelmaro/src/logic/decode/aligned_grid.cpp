@@ -1,0 +1,176 @@
+#include "logic/decode/aligned_grid.h"
+
+#include <QPolygonF>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "logic/decode/alignment_fit.h"
+#include "logic/decode/decode_qr.h"
+#include "logic/decode/finder_locator.h"
+#include "logic/decode/module_sampler.h"
+#include "logic/decode/symbol_geometry.h"
+
+namespace pelmaro {
+namespace {
+
+// Below version 10 the reader's own single map holds well enough. Finder
+// patterns that suggest version 8 or more are taken for a large code, so that
+// with the slack below every code from version 10 on is tried.
+constexpr int kSmallestVersion = 10;
+
+// Finder patterns give the version to within about two, so two either way of
+// the estimate are tried; the version information read off the sampled
+// modules then names the right one when it differs.
+constexpr int kVersionSlack = 2;
+
+// Modules narrower than this are beyond sampling from a photo.
+constexpr double kMinModulePixels = 2.0;
+
+// Triples tried per image: a photo of one code gives one, grain a few more,
+// a sheet of several codes one each and a few across them.
+constexpr int kMostTriples = 6;
+
+// The version information is protected against three wrong bits.
+constexpr int kVersionErrors = 3;
+
+// The modules each module is compared with: an 11 x 11 window.
+constexpr int kThresholdRadius = 5;
+
+// The clean copy: 4 pixels a module, with a quiet zone of 4 modules.
+constexpr int kPixelsPerModule = 4;
+constexpr int kQuietModules = 4;
+
+std::vector<int> candidateVersions(double dimension) {
+  const int estimate = static_cast<int>(std::lround((dimension - 17) / 4));
+  std::vector<int> versions;
+  for (int d = 0; d <= kVersionSlack; ++d) {
+    for (int v : {estimate - d, estimate + d}) {
+      if (v >= qr_symbol::kMinVersionWithInformation && v <= qr_symbol::kMaxVersion &&
+          std::find(versions.begin(), versions.end(), v) == versions.end()) {
+        versions.push_back(v);
+      }
+    }
+  }
+  return versions;
+}
+
+// The two copies of the version information as sampled.
+std::pair<int, int> versionBlocks(const std::vector<std::uint8_t>& dark, int dimension) {
+  int topRight = 0;
+  int bottomLeft = 0;
+  for (int i = 0; i < 18; ++i) {
+    const auto [x, y] = qr_symbol::versionBitModule(dimension, i);
+    topRight |= dark[static_cast<std::size_t>(y) * dimension + x] << i;
+    bottomLeft |= dark[static_cast<std::size_t>(x) * dimension + y] << i;
+  }
+  return {topRight, bottomLeft};
+}
+
+// The modules drawn black on white, the layout's fixed patterns as they
+// should be rather than as sampled.
+Luminance drawn(const std::vector<std::uint8_t>& dark, int version) {
+  const int dimension = qr_symbol::dimensionOf(version);
+  const std::vector<std::int8_t> fixed = qr_symbol::fixedModules(version);
+  Luminance image;
+  image.width = image.height = (dimension + 2 * kQuietModules) * kPixelsPerModule;
+  image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 255);
+  for (int y = 0; y < dimension; ++y) {
+    for (int x = 0; x < dimension; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * dimension + x;
+      if (fixed[at] == 0 || (fixed[at] < 0 && !dark[at])) continue;
+      for (int py = 0; py < kPixelsPerModule; ++py) {
+        std::uint8_t* row =
+            image.pixels.data() +
+            static_cast<std::size_t>((y + kQuietModules) * kPixelsPerModule + py) * image.width +
+            (x + kQuietModules) * kPixelsPerModule;
+        std::fill_n(row, kPixelsPerModule, std::uint8_t{0});
+      }
+    }
+  }
+  return image;
+}
+
+std::optional<QrDecodeResult> readDrawn(const std::vector<std::uint8_t>& dark, int version,
+                                        const PiecewiseGrid& grid, const ReadBudget& budget) {
+  const Luminance image = drawn(dark, version);
+  ReaderAttempt pure;
+  pure.pure = true;
+  auto r = readSettled(viewOf(image), pure, budget);
+  if (!r || !r->found()) return std::nullopt;
+  QList<ReadCode> codes = r->codes();
+  for (ReadCode& code : codes) {
+    for (QPointF& p : code.corners) {
+      p = grid.map(p / kPixelsPerModule - QPointF(kQuietModules, kQuietModules));
+    }
+  }
+  return r->withCodes(std::move(codes));
+}
+
+// The first code that one of the triple's candidate versions reads.
+std::optional<QrDecodeResult> readTriple(const LuminanceView& view, const FinderTriple& triple,
+                                         const ReadBudget& budget) {
+  std::vector<int> versions = candidateVersions(triple.dimension);
+  std::set<int> tried;
+  while (!versions.empty() && !budget.spent()) {
+    const int version = versions.front();
+    versions.erase(versions.begin());
+    if (!tried.insert(version).second) continue;
+    const auto grid = fitAlignmentGrid(view, triple, version);
+    if (!grid) continue;
+    const int dimension = qr_symbol::dimensionOf(version);
+    const std::vector<std::uint8_t> dark =
+        darkModules(sampleModules(view, *grid, dimension), dimension, kThresholdRadius);
+    const int expected = qr_symbol::versionInformation(version);
+    const auto [topRight, bottomLeft] = versionBlocks(dark, dimension);
+    const auto wrongBits = [expected](int bits) {
+      return std::popcount(static_cast<unsigned>(bits ^ expected));
+    };
+    if (std::min(wrongBits(topRight), wrongBits(bottomLeft)) > kVersionErrors) {
+      // A grid of the wrong size still lands its corner blocks near the
+      // right modules: what they say is worth trying next.
+      for (int bits : {topRight, bottomLeft}) {
+        const auto [named, distance] = qr_symbol::nearestVersion(bits);
+        if (distance <= kVersionErrors && !tried.contains(named)) {
+          versions.insert(versions.begin(), named);
+        }
+      }
+      continue;
+    }
+    if (auto r = readDrawn(dark, version, *grid, budget)) return r;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
+                                              const ReadBudget& budget) {
+  const LuminanceView view = viewOf(luminance);
+  const std::vector<FinderTriple> triples =
+      largeTriples(locateFinders(view, kMinModulePixels),
+                   qr_symbol::dimensionOf(kSmallestVersion - kVersionSlack), kMostTriples);
+  // A sheet may hold several such codes: each triple not within a code
+  // already read is tried.
+  QList<ReadCode> codes;
+  const auto alreadyRead = [&codes](const FinderTriple& t) {
+    for (const ReadCode& code : codes) {
+      const QPolygonF outline(QList<QPointF>(code.corners.begin(), code.corners.end()));
+      for (const LocatedFinder* f : {&t.topLeft, &t.topRight, &t.bottomLeft}) {
+        if (outline.containsPoint(f->centre, Qt::OddEvenFill)) return true;
+      }
+    }
+    return false;
+  };
+  for (const FinderTriple& triple : triples) {
+    if (budget.spent()) break;
+    if (alreadyRead(triple)) continue;
+    if (auto r = readTriple(view, triple, budget)) codes.append(r->codes());
+  }
+  if (codes.isEmpty()) return std::nullopt;
+  return QrDecodeResult::success(codes.front().text, codes);
+}
+
+}  // namespace pelmaro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "logic/decode/luminance.h"
+#include "logic/decode/read_budget.h"
+#include "logic/models/qr_decode_result.h"
+
+namespace pelmaro {
+
+// Reads large QR codes (version 10 and up) whose modules the single
+// perspective map the reader lays through their finder patterns misses: in a
+// photo of a code of 57 modules or more, the lens and the sheet's bend move
+// the middle by a module or more. The grid is fitted through every alignment
+// pattern instead, each module's grey level sampled where the grid places
+// it, and a clean copy of the modules, drawn anew, handed to the reader,
+// which corrects what the sampling got wrong. Every such code found is read,
+// each in the luminance's pixels. Nothing when no three finder patterns of
+// such a code are found, which a quick scan of the image tells.
+std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance, const ReadBudget& budget);
+
+}  // namespace pelmaro
