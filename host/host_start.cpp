@@ -1,6 +1,7 @@
 #include "host_start.h"
 
 #include <QGuiApplication>
+#include <QSystemTrayIcon>
 #include <QTextStream>
 
 #include "app/native_services.h"
@@ -28,8 +29,11 @@ int runHost(const AppEntry& entry, const QStringList& arguments, const QString& 
     return 1;
   }
   // The root is in place and has painted the window's colour, so showing now
-  // never shows an empty frame.
-  if (!window.window()->isVisible()) window.window()->show();
+  // never shows an empty frame. Started with the system, the program waits
+  // in the notification area where there is one.
+  const bool inTray =
+      startRequestOf(arguments, QString()).tray && QSystemTrayIcon::isSystemTrayAvailable();
+  if (!window.window()->isVisible() && !inTray) window.window()->show();
   QGuiApplication::exec();
   return 0;
 }

@@ -15,6 +15,8 @@ StartRequest startRequestOf(const QStringList& arguments, const QString& working
       options = false;
     } else if (options && argument == QLatin1String("--capture")) {
       request.capture = true;
+    } else if (options && argument == QLatin1String("--tray")) {
+      request.tray = true;
     } else if (options && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
       request.unknownOptions.append(argument);
     } else if (!argument.isEmpty()) {
@@ -27,6 +29,7 @@ StartRequest startRequestOf(const QStringList& arguments, const QString& working
 QStringList argumentsOf(const StartRequest& request) {
   QStringList arguments;
   if (request.capture) arguments << QStringLiteral("--capture");
+  if (request.tray) arguments << QStringLiteral("--tray");
   if (!request.files.isEmpty()) arguments << QStringLiteral("--") << request.files;
   return arguments;
 }
@@ -79,7 +82,10 @@ void HostOutsideRequests::take(const QStringList& arguments) {
     deliver([this, files = request.files] { Q_EMIT filesRequested(files); });
   }
   if (request.capture) deliver([this] { Q_EMIT captureRequested(); });
-  if (request.files.isEmpty() && !request.capture) deliver([this] { Q_EMIT showRequested(); });
+  // A start at login finding the program running already changes nothing.
+  if (request.files.isEmpty() && !request.capture && !request.tray) {
+    deliver([this] { Q_EMIT showRequested(); });
+  }
 }
 
 void HostOutsideRequests::deliver(std::function<void()> request) {

@@ -16,6 +16,8 @@ namespace pelmaro_host {
 struct StartRequest {
   QStringList files;
   bool capture = false;
+  // Started with the system: the window stays in the notification area.
+  bool tray = false;
   QStringList unknownOptions;
 };
 

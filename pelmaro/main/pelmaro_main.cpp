@@ -1,6 +1,7 @@
 #include "main/pelmaro_main.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "app/native_services.h"
@@ -23,6 +24,10 @@ void registerPlugins(const QQmlEngine& engine) {
 }
 
 ambrel::AmbrelRunResult main(QQmlEngine& engine, QQuickWindow& window) {
+  // The home screen ends the program when its window is closed, unless it is
+  // kept in the notification area; a capture's overlay closing while the
+  // window is hidden there must not end it.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   ambrel::AmbrelRunOptions options;
   options.spec = ambrel::pelmaroAppSpec();
   return ambrel::AmbrelBootstrap::run(engine, window,

@@ -25,6 +25,7 @@ TEST(OutsideRequests, ArgumentsAreACaptureAndAbsolutePaths) {
     QStringList files;
     bool capture;
     QStringList unknown;
+    bool tray = false;
   };
   const Case cases[] = {
       {{}, {}, false, {}},
@@ -34,6 +35,7 @@ TEST(OutsideRequests, ArgumentsAreACaptureAndAbsolutePaths) {
        {}},
       {{"--capture"}, {}, true, {}},
       {{"--capture", "x.png", "--frobnicate"}, {"/work/x.png"}, true, {"--frobnicate"}},
+      {{"--tray"}, {}, false, {}, true},
       // After "--" a name may start with a dash; "-" alone is a name anyway.
       {{"--", "--capture", "-"}, {"/work/--capture", "/work/-"}, false, {}},
       {{""}, {}, false, {}},
@@ -44,11 +46,13 @@ TEST(OutsideRequests, ArgumentsAreACaptureAndAbsolutePaths) {
     EXPECT_EQ(r.files, c.files);
     EXPECT_EQ(r.capture, c.capture);
     EXPECT_EQ(r.unknownOptions, c.unknown);
+    EXPECT_EQ(r.tray, c.tray);
     // What a later start sends reads back the same in the running one.
     const StartRequest again =
         pelmaro_host::startRequestOf(pelmaro_host::argumentsOf(r), QStringLiteral("/elsewhere"));
     EXPECT_EQ(again.files, r.files);
     EXPECT_EQ(again.capture, r.capture);
+    EXPECT_EQ(again.tray, r.tray);
   }
 }
 

@@ -103,7 +103,7 @@ TEST(HomeOutside, ACaptureFromOutsideIsToldWhereTheUserIs) {
   EXPECT_TRUE(p.find("linkConfirmDialog")->property("visible").toBool());
 }
 
-TEST(HomeOutside, WithoutNotificationsTheWindowShowsTheCopiedRow) {
+TEST(HomeOutside, WithoutNotificationsOrCopyingTheWindowShowsTheRow) {
   QTemporaryDir data;
   Program p(data.path());
   ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
@@ -116,6 +116,19 @@ TEST(HomeOutside, WithoutNotificationsTheWindowShowsTheCopiedRow) {
   EXPECT_EQ(clipboardText(), "told in the window");
   EXPECT_TRUE(p.home().details()->open());
   EXPECT_EQ(p.home().details()->path(), p.home().files()->pathAt(0));
+
+  // Not to be copied: the clipboard keeps what it had, and the window shows
+  // the code with its own copy button.
+  p.notifications->available = true;
+  p.home().details()->close();
+  p.home().captureSettings()->setCopyAutomatically(false);
+  p.capture->answer = onGround({qrImage("left where it is")});
+  p.requests->capture();
+  ASSERT_TRUE(listedAndRead(p, 2));
+  Program::settle();
+  EXPECT_EQ(clipboardText(), "told in the window");
+  EXPECT_TRUE(p.notifications->shown.empty());
+  EXPECT_EQ(p.home().details()->path(), p.home().files()->pathAt(1));
 }
 
 TEST(HomeOutside, FilesFromAnotherStartAreAddedAndRead) {

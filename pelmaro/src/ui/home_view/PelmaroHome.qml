@@ -4,11 +4,15 @@ import QtQuick.Layouts
 import Ambrel
 import Ambrel.Style
 import Pelmaro
+import Qt.labs.platform as Platform
 
 // The program's one screen inside the maker's frame: the file panel on the
 // left, a divider, and the results on the right.
 AmbrelShell {
     id: home
+
+    // The header menu's Settings entry; the dialog lives in the body.
+    signal settingsWanted()
 
     menuActions: [
         Action {
@@ -18,6 +22,11 @@ AmbrelShell {
             // the option stays the one truth.
             checked: HomeScreen.otherFormats
             onTriggered: HomeScreen.otherFormats = !HomeScreen.otherFormats
+        },
+        Action {
+            objectName: "settingsItem"
+            text: HomeScreen.texts.settingsItem
+            onTriggered: home.settingsWanted()
         }
     ]
 
@@ -160,13 +169,7 @@ AmbrelShell {
             Connections {
                 target: HomeScreen.outside
                 function onWindowWanted(path: string, openLink: bool) {
-                    const window = body.Window.window
-                    if (window) {
-                        if (!window.visible || window.visibility === Window.Minimized)
-                            window.showNormal()
-                        window.raise()
-                        window.requestActivate()
-                    }
+                    body.showWindow()
                     if (path.length === 0) return
                     results.showPath(path)
                     HomeScreen.details.show(path)
@@ -176,6 +179,72 @@ AmbrelShell {
             }
             // Requests from outside wait until the handlers above are in place.
             Component.onCompleted: HomeScreen.outside.start()
+
+            function showWindow() {
+                const window = body.Window.window
+                if (!window) return
+                if (!window.visible || window.visibility === Window.Minimized) window.showNormal()
+                window.raise()
+                window.requestActivate()
+            }
+
+            // Closing the window ends the program, unless the user asked to
+            // keep it in the notification area and there is one.
+            Connections {
+                target: body.Window.window
+                function onClosing(close) {
+                    if (HomeScreen.captureSettings && HomeScreen.captureSettings.keepInTray
+                            && tray.available) {
+                        close.accepted = false
+                        body.Window.window.hide()
+                    } else {
+                        Qt.quit()
+                    }
+                }
+            }
+
+            Platform.SystemTrayIcon {
+                id: tray
+                visible: available
+                icon.source: "qrc:/pelmaro/pelmaro-64.png"
+                tooltip: "Pelmaro"
+                onActivated: reason => {
+                    if (reason === Platform.SystemTrayIcon.Trigger) body.showWindow()
+                }
+                menu: Platform.Menu {
+                    Platform.MenuItem {
+                        text: HomeScreen.texts.capture
+                        enabled: HomeScreen.intake.captureAvailable
+                        onTriggered: HomeScreen.outside.capture()
+                    }
+                    Platform.MenuItem {
+                        text: HomeScreen.texts.paste
+                        onTriggered: {
+                            body.showWindow()
+                            HomeScreen.intake.paste()
+                        }
+                    }
+                    Platform.MenuItem {
+                        text: HomeScreen.texts.showWindowItem
+                        onTriggered: body.showWindow()
+                    }
+                    Platform.MenuSeparator {}
+                    Platform.MenuItem {
+                        text: HomeScreen.texts.quitItem
+                        onTriggered: Qt.quit()
+                    }
+                }
+            }
+
+            SettingsDialog {
+                id: settingsDialog
+                objectName: "settingsDialog"
+                trayAvailable: tray.available
+            }
+            Connections {
+                target: home
+                function onSettingsWanted() { settingsDialog.open() }
+            }
             Connections {
                 target: HomeScreen.results
                 function onSaved(path: string, fileName: string) {
