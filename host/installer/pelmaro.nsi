@@ -42,6 +42,26 @@ OutFile "${OUT_FILE}"
 InstallDir "$PROGRAMFILES64\Ambrel\Pelmaro"
 ; An update goes where the last install went, even if that was moved.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+
+; The program as an "Open with" choice, and the types offered it.
+!define APP_CLASS_KEY "Software\Classes\Applications\pelmaro.exe"
+!macro PELMARO_OPEN_WITH_TYPE ACTION EXT
+  !if "${ACTION}" == "WriteRegStr"
+    WriteRegStr HKLM "${APP_CLASS_KEY}\SupportedTypes" "${EXT}" ""
+    WriteRegStr HKLM "Software\Classes\${EXT}\OpenWithList\pelmaro.exe" "" ""
+  !else
+    DeleteRegKey HKLM "Software\Classes\${EXT}\OpenWithList\pelmaro.exe"
+    DeleteRegKey /ifempty HKLM "Software\Classes\${EXT}\OpenWithList"
+  !endif
+!macroend
+!macro PELMARO_OPEN_WITH ACTION
+  !insertmacro PELMARO_OPEN_WITH_TYPE ${ACTION} ".png"
+  !insertmacro PELMARO_OPEN_WITH_TYPE ${ACTION} ".jpg"
+  !insertmacro PELMARO_OPEN_WITH_TYPE ${ACTION} ".jpeg"
+  !insertmacro PELMARO_OPEN_WITH_TYPE ${ACTION} ".bmp"
+  !insertmacro PELMARO_OPEN_WITH_TYPE ${ACTION} ".gif"
+  !insertmacro PELMARO_OPEN_WITH_TYPE ${ACTION} ".pdf"
+!macroend
 RequestExecutionLevel admin
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -235,6 +255,12 @@ Section "Pelmaro" SecMain
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+
+  ; "Open with" for the images and documents it reads; a file opened so is
+  ; handed to the program already running, if there is one.
+  WriteRegStr HKLM "${APP_CLASS_KEY}" "FriendlyAppName" "${PRODUCT}"
+  WriteRegStr HKLM "${APP_CLASS_KEY}\shell\open\command" "" '"$INSTDIR\pelmaro.exe" "%1"'
+  !insertmacro PELMARO_OPEN_WITH WriteRegStr
 SectionEnd
 
 ;--------------------------------
@@ -261,4 +287,6 @@ Section "Uninstall"
   DeleteRegKey /ifempty HKLM "${SETTINGS_KEY}"
   DeleteRegKey /ifempty HKLM "Software\Ambrel"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey HKLM "${APP_CLASS_KEY}"
+  !insertmacro PELMARO_OPEN_WITH DeleteOpenWith
 SectionEnd

@@ -120,6 +120,30 @@ quiet_uninstall() {
   "$wine64" "$exe" "${args[@]}" && "$wineserver" -w
 }
 
+app_key='HKLM\Software\Classes\Applications\pelmaro.exe'
+open_with_registered() {
+  [[ "$(reg_value "$app_key\shell\open\command" '(Default)')" == \
+      'REG_SZ "C:\Program Files\Ambrel\Pelmaro\pelmaro.exe" "%1"' ]] ||
+    [[ "$(win reg query "$app_key\shell\open\command" 2>/dev/null)" == *'pelmaro.exe" "%1"'* ]] || {
+    echo "  the open command is '$(win reg query "$app_key\shell\open\command" 2>&1)'" >&2
+    return 1
+  }
+  local ext
+  for ext in .png .pdf; do
+    "$wine64" reg query "HKLM\\Software\\Classes\\$ext\\OpenWithList\\pelmaro.exe" >/dev/null 2>&1 || {
+      echo "  no OpenWithList entry for $ext" >&2
+      return 1
+    }
+    [[ -n "$(reg_value "$app_key\SupportedTypes" "$ext")" ]] || {
+      echo "  $ext is not among the SupportedTypes: $(win reg query "$app_key\SupportedTypes" 2>&1)" >&2
+      return 1
+    }
+  done
+}
+open_with_removed() {
+  reg_key_missing "$app_key" && reg_key_missing 'HKLM\Software\Classes\.png\OpenWithList\pelmaro.exe'
+}
+
 # A query that meets a wine server still starting up prints nothing; it is
 # asked once more before the value counts as wrong, and what was seen is told.
 registry_language() {
@@ -146,12 +170,14 @@ round_trip() {
   check "$label: registry holds InstallerLanguage = REG_SZ $expect" registry_language "$expect"
   check "$label: installed pelmaro.exe --installer-language prints $expect" program_reads "$expect"
   check "$label: Add/Remove Programs entry complete" uninstall_entry_complete
+  check "$label: offered under \"Open with\" for PNG and PDF files" open_with_registered
   check "$label: QuietUninstallString uninstalls silently" quiet_uninstall
   check "$label: install folder and empty Ambrel folder removed" absent "$vendor_dir"
   check "$label: Start menu shortcut removed" absent "$shortcut"
   check "$label: InstallerLanguage key and empty Software\\Ambrel removed" \
     reg_key_missing 'HKLM\Software\Ambrel'
   check "$label: Add/Remove Programs entry removed" reg_key_missing "$uninstall_key"
+  check "$label: \"Open with\" entries removed" open_with_removed
 }
 
 round_trip german de "" /LANG=de
