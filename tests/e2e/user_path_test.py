@@ -38,7 +38,7 @@ START_TIMEOUT = 90
 STEP_TIMEOUT = 45
 # A guard for the whole run, below CTest's limit, so that a hang ends with a
 # screenshot and a message rather than with CTest killing the script.
-WATCHDOG_SECONDS = 200
+WATCHDOG_SECONDS = 420
 
 # Where the "Clear list" button sits in the window: the fifth of the icon
 # buttons at the top right of the left panel, which keeps its width whatever
@@ -52,6 +52,8 @@ OVERFLOW_BUTTON_Y = 28
 # at the window's.
 OTHER_FORMATS_ITEM_FROM_RIGHT = 150
 OTHER_FORMATS_ITEM_Y = 80
+# The second entry, "Settings…", one entry below.
+SETTINGS_ITEM_Y = 128
 
 # The three images the user adds, and what each holds. One text has a comma,
 # quotes and letters outside ASCII, so that the CSV's quoting and encoding
@@ -333,6 +335,11 @@ class Desktop:
         with open(path, encoding="utf-8") as f:
             settings = json.load(f)
         return json.loads(settings.get("qrs.files", "[]"))
+
+    def setting(self, key):
+        path = os.path.join(self.data_dir, "pelmaro", "settings.json")
+        with open(path, encoding="utf-8") as f:
+            return json.load(f).get(key)
 
     def wait_listed(self, what, expected):
         listed = None
@@ -668,6 +675,33 @@ class UserPathTest(unittest.TestCase):
         wait_for("a second notification", lambda: len(d.notifications()) == 2)
         listed = d.listed_files()
         self.assertEqual(len(listed), len(before) + 3, "both captures join the list")
+
+        # Another shortcut, recorded in the settings from the header's menu:
+        # Change, then the new keys.
+        d.focus_main_window()
+        width = int(d.x("xdotool", "getwindowgeometry", "--shell", str(d.window))
+                    .stdout.split("WIDTH=")[1].split()[0])
+        for attempt in range(5):
+            d.click_in_window(width - OVERFLOW_BUTTON_FROM_RIGHT, OVERFLOW_BUTTON_Y)
+            time.sleep(1)
+            d.click_in_window(width - OTHER_FORMATS_ITEM_FROM_RIGHT, SETTINGS_ITEM_Y)
+            time.sleep(1)
+            d.key("Tab", "space")
+            d.key("ctrl+alt+w")
+            try:
+                wait_for("the new shortcut to be stored",
+                         lambda: d.setting("capture.shortcut") == "Ctrl+Alt+W", 5)
+                break
+            except AssertionError:
+                if attempt == 4:
+                    raise
+                d.key("Escape", "Escape")
+        d.key("Escape")
+        subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=d.env,
+                       check=True)
+        d.x("xdotool", "windowminimize", "--sync", str(d.window))
+        capture_and_drag(lambda: d.key("ctrl+alt+w"))
+        wait_for("the code's text on the clipboard from the new keys", lambda: clipboard() == text)
         self.assertIsNone(d.program.poll(), "the program ended during the test")
 
     # --- Steps several tests take ---
