@@ -1,6 +1,9 @@
 #include "services/outside_requests.h"
 
 #include <QDir>
+#ifdef PELMARO_HOST_DBUS
+#include "services/portal_shortcut.h"
+#endif
 #include <QTextStream>
 #include <utility>
 
@@ -46,7 +49,27 @@ HostOutsideRequests::HostOutsideRequests(const QStringList& arguments, QObject* 
   if (own.capture) deliver([this] { Q_EMIT captureRequested(); });
 }
 
+bool HostOutsideRequests::captureShortcutAvailable() const {
+#ifdef PELMARO_HOST_DBUS
+  if (portal_ && portal_->available()) return true;
+#endif
+  return GlobalShortcut::available();
+}
+
 void HostOutsideRequests::serve(const QString& instanceName, const QKeySequence& shortcut) {
+#ifdef PELMARO_HOST_DBUS
+  if (!GlobalShortcut::available()) {
+    portal_ = new PortalShortcut(QString(), this);
+    connect(portal_, &PortalShortcut::availableChanged, this,
+            &HostOutsideRequests::captureShortcutChanged);
+    connect(portal_, &PortalShortcut::bound, this, [this](bool held) {
+      shortcutActive_ = held;
+      Q_EMIT captureShortcutChanged();
+    });
+    connect(portal_, &PortalShortcut::activated, this,
+            [this] { deliver([this] { Q_EMIT captureRequested(); }); });
+  }
+#endif
   if (!instanceName.isEmpty() && !instance_.listen(instanceName)) {
     QTextStream(stderr) << "pelmaro: other starts cannot reach this one: "
                         << instance_.errorString() << '\n';
@@ -61,6 +84,14 @@ bool HostOutsideRequests::setCaptureShortcut(const QString& keys) {
     shortcutActive_ = false;
     return true;
   }
+#ifdef PELMARO_HOST_DBUS
+  if (portal_) {
+    // The desktop asks the user and answers later (bound()); until then the
+    // keys count as asked for, not refused.
+    portal_->bind(keys);
+    return true;
+  }
+#endif
   shortcutActive_ = shortcut_.grab(shortcutKeys_[0]);
   return shortcutActive_;
 }

@@ -48,7 +48,7 @@ class HostOutsideRequests : public ambrel::OutsideRequestService {
   void listen() override;
   QString captureShortcut() const override;
   bool captureShortcutActive() const override { return shortcutActive_; }
-  bool captureShortcutAvailable() const override { return GlobalShortcut::available(); }
+  bool captureShortcutAvailable() const override;
   bool setCaptureShortcut(const QString& keys) override;
 
  private:
@@ -57,6 +57,8 @@ class HostOutsideRequests : public ambrel::OutsideRequestService {
 
   SingleInstance instance_;
   GlobalShortcut shortcut_;
+  // Where no key can be grabbed (Wayland), the desktop's portal, if any.
+  class PortalShortcut* portal_ = nullptr;
   QKeySequence shortcutKeys_;
   bool shortcutActive_ = false;
   bool listening_ = false;

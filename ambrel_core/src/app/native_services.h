@@ -122,6 +122,9 @@ class OutsideRequestService : public QObject {
   void filesRequested(const QStringList& paths);
   // A capture whose outcome is told outside the window.
   void captureRequested();
+  // The shortcut, whether it is held, or whether the desktop offers one at
+  // all changed (a desktop's portal answers a moment after the start).
+  void captureShortcutChanged();
   // Another start without arguments: the window comes to the front.
   void showRequested();
 };

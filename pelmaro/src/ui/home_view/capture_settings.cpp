@@ -34,6 +34,10 @@ CaptureSettings::CaptureSettings(ambrel::SettingsService& settings,
     autostartFolder_ = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                            .filePath(QStringLiteral("autostart"));
   }
+  if (requests_) {
+    connect(requests_, &ambrel::OutsideRequestService::captureShortcutChanged, this,
+            &CaptureSettings::changed);
+  }
   copy_ = settings_.getString(kCopyKey) != kFalse;
   keepInTray_ = settings_.getString(kTrayKey) == kTrue;
   startWithSystem_ = settings_.getString(kStartKey) == kTrue;

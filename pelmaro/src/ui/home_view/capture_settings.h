@@ -25,7 +25,7 @@ class CaptureSettings : public QObject {
   // The shortcut is held by this program now.
   Q_PROPERTY(bool shortcutActive READ shortcutActive NOTIFY changed)
   // This desktop lets a program take keys system-wide at all.
-  Q_PROPERTY(bool shortcutAvailable READ shortcutAvailable CONSTANT)
+  Q_PROPERTY(bool shortcutAvailable READ shortcutAvailable NOTIFY changed)
   Q_PROPERTY(
       bool copyAutomatically READ copyAutomatically WRITE setCopyAutomatically NOTIFY changed)
   Q_PROPERTY(bool keepInTray READ keepInTray WRITE setKeepInTray NOTIFY changed)
