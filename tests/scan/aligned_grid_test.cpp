@@ -30,14 +30,19 @@ TEST(AlignedGrid, ReadsABentLargeCodeWithItsCornersInTheImagesPixels) {
   }
 }
 
-// A small code is the reader's own business, and a plain ground holds no
-// pattern: the step gives nothing without looking further.
-TEST(AlignedGrid, LeavesImagesWithoutALargeCodeAlone) {
-  for (const char* file : {"hello.png", "blank.png", "rescue-perspective.png"}) {
-    const QImage image(fixture(file));
-    ASSERT_FALSE(image.isNull()) << file;
-    EXPECT_FALSE(readAlignedGrid(luminanceOf(image), ReadBudget::unlimited())) << file;
-  }
+// A small code is the step's as well: the faint version 2 code, read
+// through its one alignment pattern, each module compared with the modules
+// around it. A plain ground holds no pattern, and the step gives nothing
+// without looking further.
+TEST(AlignedGrid, ReadsASmallCodeAndLeavesAPlainGroundAlone) {
+  const QImage small(fixture("rescue-low-contrast.png"));
+  ASSERT_FALSE(small.isNull());
+  const auto r = readAlignedGrid(luminanceOf(small), ReadBudget::unlimited());
+  ASSERT_TRUE(r && r->found());
+  EXPECT_EQ(*r->text(), QStringLiteral("https://example.com/rescue"));
+  const QImage blank(fixture("blank.png"));
+  ASSERT_FALSE(blank.isNull());
+  EXPECT_FALSE(readAlignedGrid(luminanceOf(blank), ReadBudget::unlimited()));
 }
 
 }  // namespace

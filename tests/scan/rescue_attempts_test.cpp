@@ -55,7 +55,7 @@ TEST_P(RescueFixture, PlainAttemptsFailAndTheRescueReadsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, RescueFixture,
     testing::Values(RescueCase{"rescue-inverted.png", RescueStep::inverted},
-                    RescueCase{"rescue-low-contrast.png", RescueStep::stretched},
+                    RescueCase{"rescue-low-contrast.png", RescueStep::alignedGrid},
                     RescueCase{"rescue-blurred.png", RescueStep::globalHistogram},
                     RescueCase{"rescue-noisy.png", RescueStep::upscaled},
                     RescueCase{"rescue-grainy-wide.png",

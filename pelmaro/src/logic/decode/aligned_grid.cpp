@@ -16,10 +16,11 @@
 namespace pelmaro {
 namespace {
 
-// Below version 10 the reader's own single map holds well enough. Finder
-// patterns that suggest version 8 or more are taken for a large code, so that
-// with the slack below every code from version 10 on is tried.
-constexpr int kSmallestVersion = 10;
+// Version 1 has no alignment pattern to lay a grid through. From version 2
+// on, a code the reader's own sampling loses (glare, smudges, a finder
+// pattern nicked or touching a dark edge) still often reads from a clean copy
+// sampled against local thresholds.
+constexpr int kSmallestVersion = 2;
 
 // Finder patterns give the version to within about two, so two either way of
 // the estimate are tried; the version information read off the sampled
@@ -31,7 +32,11 @@ constexpr double kMinModulePixels = 2.0;
 
 // Triples tried per image: a photo of one code gives one, grain a few more,
 // a sheet of several codes one each and a few across them.
+// Triples inside a code already read cost nothing and do not count, so that
+// on a sheet two codes' triples do not crowd out the third's: more are
+// listed than are tried.
 constexpr int kMostTriples = 6;
+constexpr int kListedTriples = 4 * kMostTriples;
 
 // The version information is protected against three wrong bits.
 constexpr int kVersionErrors = 3;
@@ -48,7 +53,7 @@ std::vector<int> candidateVersions(double dimension) {
   std::vector<int> versions;
   for (int d = 0; d <= kVersionSlack; ++d) {
     for (int v : {estimate - d, estimate + d}) {
-      if (v >= qr_symbol::kMinVersionWithInformation && v <= qr_symbol::kMaxVersion &&
+      if (v >= kSmallestVersion && v <= qr_symbol::kMaxVersion &&
           std::find(versions.begin(), versions.end(), v) == versions.end()) {
         versions.push_back(v);
       }
@@ -123,6 +128,12 @@ std::optional<QrDecodeResult> readTriple(const LuminanceView& view, const Finder
     const int dimension = qr_symbol::dimensionOf(version);
     const std::vector<std::uint8_t> dark =
         darkModules(sampleModules(view, *grid, dimension), dimension, kThresholdRadius);
+    // Without version information, the reader's error correction alone tells
+    // whether the version was right.
+    if (version < qr_symbol::kMinVersionWithInformation) {
+      if (auto r = readDrawn(dark, version, *grid, budget)) return r;
+      continue;
+    }
     const int expected = qr_symbol::versionInformation(version);
     const auto [topRight, bottomLeft] = versionBlocks(dark, dimension);
     const auto wrongBits = [expected](int bits) {
@@ -151,7 +162,7 @@ std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
   const LuminanceView view = viewOf(luminance);
   const std::vector<FinderTriple> triples =
       largeTriples(locateFinders(view, kMinModulePixels),
-                   qr_symbol::dimensionOf(kSmallestVersion - kVersionSlack), kMostTriples);
+                   qr_symbol::dimensionOf(kSmallestVersion - 1), kListedTriples);
   // A sheet may hold several such codes: each triple not within a code
   // already read is tried.
   QList<ReadCode> codes;
@@ -164,9 +175,11 @@ std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
     }
     return false;
   };
+  int tried = 0;
   for (const FinderTriple& triple : triples) {
-    if (budget.spent()) break;
+    if (budget.spent() || tried == kMostTriples) break;
     if (alreadyRead(triple)) continue;
+    ++tried;
     if (auto r = readTriple(view, triple, budget)) codes.append(r->codes());
   }
   if (codes.isEmpty()) return std::nullopt;

@@ -101,15 +101,22 @@ class BlockThreshold {
   std::vector<std::uint8_t> thresholds_;
 };
 
-// Whether five runs, dark first, are in the proportions 1 : 1 : 3 : 1 : 1:
-// each within half a module, the centre within one and a half, as blur
-// spreads the dark into the light.
-bool finderProportions(const std::array<int, 5>& runs) {
-  const int total = runs[0] + runs[1] + runs[2] + runs[3] + runs[4];
-  const double module = total / 7.0;
+// The width of a pattern whose runs, dark first, are in the proportions
+// 1 : 1 : 3 : 1 : 1, if they are: each within half a module, the centre
+// within one and a half, as blur spreads the dark into the light. An outer
+// dark run may be any longer, as where a code touches a dark edge or frame
+// with no light margin; it then counts as one and a half modules at most,
+// the module taken from the three runs inside it.
+std::optional<int> finderWidth(const std::array<int, 5>& runs) {
+  const double module = (runs[1] + runs[2] + runs[3]) / 5.0;
   const auto near = [module](int run) { return std::abs(run - module) < module * 0.5; };
-  return near(runs[0]) && near(runs[1]) && std::abs(runs[2] - 3 * module) < module * 1.5 &&
-         near(runs[3]) && near(runs[4]);
+  const auto outer = [module](int run) { return run > module * 0.5; };
+  if (!outer(runs[0]) || !near(runs[1]) || std::abs(runs[2] - 3 * module) >= module * 1.5 ||
+      !near(runs[3]) || !outer(runs[4])) {
+    return std::nullopt;
+  }
+  const int cap = static_cast<int>(std::lround(module * 1.5));
+  return std::min(runs[0], cap) + runs[1] + runs[2] + runs[3] + std::min(runs[4], cap);
 }
 
 struct Cross {
@@ -141,19 +148,23 @@ std::optional<Cross> crossAlong(const LuminanceView& view, const BlockThreshold&
         py += sy;
       }
       if (runs[i] == 0 && i > 0) return false;
-      if (runs[i] >= limit) return false;
+      // The outer dark run may run on into a dark edge.
+      if (runs[i] >= limit && i < 2) return false;
     }
     return true;
   };
   if (!walk(-dx, -dy, back) || !walk(dx, dy, ahead)) return std::nullopt;
   const std::array<int, 5> runs{back[2], back[1], back[0] + 1 + ahead[0], ahead[1], ahead[2]};
-  const int total = runs[0] + runs[1] + runs[2] + runs[3] + runs[4];
-  if (total * 2 < expected || total > expected * 2 || !finderProportions(runs)) return std::nullopt;
-  return Cross{(ahead[0] - back[0]) / 2.0, total};
+  const auto total = finderWidth(runs);
+  if (!total || *total * 2 < expected || *total > expected * 2) return std::nullopt;
+  return Cross{(ahead[0] - back[0]) / 2.0, *total};
 }
 
-// One crossing of a pattern's centre, confirmed along the column, again along
-// the row through the column's centre, and along a diagonal.
+// One crossing of a pattern's centre, confirmed along the column and again
+// along the row through the column's centre. Not along a diagonal: it
+// crosses the dark ring at its corners, the first part of a pattern to be
+// rounded off, worn or drawn fancy; the clusters' second hit and the reader's
+// error correction keep out what the looser test lets in.
 std::optional<LocatedFinder> confirmed(const LuminanceView& view, const BlockThreshold& threshold,
                                        int x, int y, int rowTotal) {
   const auto column = crossAlong(view, threshold, x, y, 0, 1, rowTotal);
@@ -161,12 +172,6 @@ std::optional<LocatedFinder> confirmed(const LuminanceView& view, const BlockThr
   const int cy = static_cast<int>(std::floor(y + column->centre + 0.5));
   const auto row = crossAlong(view, threshold, x, cy, 1, 0, rowTotal);
   if (!row) return std::nullopt;
-  const int cx = static_cast<int>(std::floor(x + row->centre + 0.5));
-  const int side = (row->total + column->total) / 2;
-  if (!crossAlong(view, threshold, cx, cy, 1, 1, side) &&
-      !crossAlong(view, threshold, cx, cy, 1, -1, side)) {
-    return std::nullopt;
-  }
   return LocatedFinder{QPointF(x + row->centre + 0.5, y + column->centre + 0.5),
                        (row->total + column->total) / 14.0, 1};
 }
@@ -216,10 +221,10 @@ std::vector<LocatedFinder> locateFinders(const LuminanceView& view, double minMo
         std::shift_left(runs.begin(), runs.end(), filled == 5 ? 1 : 0);
         runs[filled == 5 ? 4 : filled++] = x - start;
         if (filled == 5 && dark[start]) {
-          const int total = runs[0] + runs[1] + runs[2] + runs[3] + runs[4];
-          if (total >= minTotal && finderProportions(runs)) {
+          const auto total = finderWidth(runs);
+          if (total && *total >= minTotal) {
             const int centre = x - runs[4] - runs[3] - runs[2] / 2 - 1;
-            if (auto f = confirmed(view, threshold, centre, y, total)) add(*f);
+            if (auto f = confirmed(view, threshold, centre, y, *total)) add(*f);
           }
         }
         start = x;

@@ -28,7 +28,7 @@ struct FinderTriple {
 
 // Every finder pattern whose modules are at least `minModule` pixels wide:
 // rows crossing a pattern's centre in the proportions 1 : 1 : 3 : 1 : 1,
-// confirmed along the column and a diagonal, the crossings of one pattern
+// confirmed along the column, the crossings of one pattern
 // merged. Thresholded against the mean of the surroundings, so uneven light
 // does not matter.
 std::vector<LocatedFinder> locateFinders(const LuminanceView& view, double minModule);
