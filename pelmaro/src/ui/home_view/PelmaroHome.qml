@@ -11,9 +11,6 @@ import Qt.labs.platform as Platform
 AmbrelShell {
     id: home
 
-    // The header menu's Settings entry; the dialog lives in the body.
-    signal settingsWanted()
-
     menuActions: [
         Action {
             objectName: "otherFormatsItem"
@@ -26,7 +23,7 @@ AmbrelShell {
         Action {
             objectName: "settingsItem"
             text: HomeScreen.texts.settingsItem
-            onTriggered: home.settingsWanted()
+            onTriggered: HomeScreen.captureSettings.requestDialog()
         }
     ]
 
@@ -167,6 +164,7 @@ AmbrelShell {
                 function onLinkNotOpened() { snackBar.show(HomeScreen.texts.linkNotOpened) }
             }
             Connections {
+                id: outsideRequests
                 target: HomeScreen.outside
                 function onWindowWanted(path: string, openLink: bool) {
                     body.showWindow()
@@ -176,6 +174,16 @@ AmbrelShell {
                     if (openLink) detailPane.askToOpenLink()
                 }
                 function onProblem(message: string) { snackBar.show(message) }
+                // No notification server (Windows): the icon's own message,
+                // a click on which shows the row; without an icon, the row.
+                function onTold(title: string, message: string) {
+                    if (tray.available && tray.supportsMessages) {
+                        tray.showMessage(title, message, Platform.SystemTrayIcon.Information,
+                                         8000)
+                    } else {
+                        outsideRequests.onWindowWanted(HomeScreen.outside.toldPath, false)
+                    }
+                }
             }
             // Requests from outside wait until the handlers above are in place.
             Component.onCompleted: HomeScreen.outside.start()
@@ -211,6 +219,14 @@ AmbrelShell {
                 onActivated: reason => {
                     if (reason === Platform.SystemTrayIcon.Trigger) body.showWindow()
                 }
+                onMessageClicked: {
+                    body.showWindow()
+                    const path = HomeScreen.outside.toldPath
+                    if (path.length > 0) {
+                        results.showPath(path)
+                        HomeScreen.details.show(path)
+                    }
+                }
                 menu: Platform.Menu {
                     Platform.MenuItem {
                         text: HomeScreen.texts.capture
@@ -242,8 +258,8 @@ AmbrelShell {
                 trayAvailable: tray.available
             }
             Connections {
-                target: home
-                function onSettingsWanted() { settingsDialog.open() }
+                target: HomeScreen.captureSettings
+                function onDialogRequested() { settingsDialog.open() }
             }
             Connections {
                 target: HomeScreen.results

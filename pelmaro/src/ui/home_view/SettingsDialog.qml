@@ -21,6 +21,28 @@ Dialog {
     property bool recording: false
     property string hint: ""
 
+    // A setting's switch, its text wrapping beside the handle. The setting is
+    // the one truth: each use binds `checked` to it again after a toggle, so a
+    // refused change puts the switch back.
+    component SettingSwitch: Switch {
+        id: control
+        Layout.fillWidth: true
+        // toggle() alone changes the look, not the setting.
+        Accessible.onPressAction: {
+            control.toggle()
+            control.toggled()
+        }
+        contentItem: Text {
+            leftPadding: control.indicator.width + control.spacing
+            text: control.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: control.enabled ? AmbrelStyle.colors.onSurface : AmbrelStyle.colors.onSurfaceVariant
+            font: control.font
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
     readonly property AmbrelFocusReturn focusReturn: AmbrelFocusReturn {
         popup: dialog
     }
@@ -52,8 +74,12 @@ Dialog {
         }
     }
 
-    contentItem: Flickable {
+    // The only child, so the popup sizes itself to it; it scrolls where the
+    // window is too low for all of it.
+    Flickable {
+        anchors.fill: parent
         implicitHeight: column.implicitHeight
+        implicitWidth: column.implicitWidth
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -157,43 +183,33 @@ Dialog {
 
             Item { Layout.preferredHeight: 8 }
 
-            Repeater {
-                model: [
-                    { name: "copySwitch", text: dialog.texts.copyAutomatically,
-                      key: "copyAutomatically", enabled: true },
-                    { name: "traySwitch", text: dialog.texts.keepInTray,
-                      key: "keepInTray", enabled: dialog.trayAvailable },
-                    { name: "startSwitch", text: dialog.texts.startWithSystem,
-                      key: "startWithSystem", enabled: true }
-                ]
-                delegate: Switch {
-                    required property var modelData
-                    objectName: modelData.name
-                    text: modelData.text
-                    enabled: modelData.enabled
-                    checked: dialog.settings[modelData.key]
-                    Layout.fillWidth: true
-                    // The setting is the one truth: a refused change puts the
-                    // switch back.
-                    onToggled: {
-                        dialog.settings[modelData.key] = checked
-                        checked = Qt.binding(() => dialog.settings[modelData.key])
-                    }
-                    // toggle() alone changes the look, not the setting.
-                    Accessible.onPressAction: {
-                        toggle()
-                        toggled()
-                    }
-                    contentItem: Text {
-                        leftPadding: parent.indicator.width + parent.spacing
-                        text: parent.text
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: parent.enabled ? dialog.scheme.onSurface
-                                              : dialog.scheme.onSurfaceVariant
-                        font: parent.font
-                        verticalAlignment: Text.AlignVCenter
-                    }
+            SettingSwitch {
+                objectName: "copySwitch"
+                text: dialog.texts.copyAutomatically
+                checked: dialog.settings.copyAutomatically
+                onToggled: {
+                    dialog.settings.copyAutomatically = checked
+                    checked = Qt.binding(() => dialog.settings.copyAutomatically)
+                }
+            }
+            SettingSwitch {
+                objectName: "traySwitch"
+                text: dialog.texts.keepInTray
+                enabled: dialog.trayAvailable
+                checked: dialog.settings.keepInTray
+                onToggled: {
+                    dialog.settings.keepInTray = checked
+                    checked = Qt.binding(() => dialog.settings.keepInTray)
+                }
+            }
+            SettingSwitch {
+                objectName: "startSwitch"
+                text: dialog.texts.startWithSystem
+                checked: dialog.settings.startWithSystem
+                // A start entry that could not be written leaves it off.
+                onToggled: {
+                    dialog.settings.startWithSystem = checked
+                    checked = Qt.binding(() => dialog.settings.startWithSystem)
                 }
             }
         }

@@ -56,10 +56,14 @@ class CaptureSettings : public QObject {
   // The keys of a key press as a shortcut ("Ctrl+Alt+Q"), or "" when they
   // cannot be one: no Ctrl, Alt or Meta, or a key the desktop cannot take.
   Q_INVOKABLE static QString shortcutOf(int key, int modifiers);
+  // The header's menu asks for the settings dialog, which the screen's body
+  // holds.
+  Q_INVOKABLE void requestDialog() { Q_EMIT dialogRequested(); }
 
  Q_SIGNALS:
   void changed();
   void shortcutRefused(const QString& keys);
+  void dialogRequested();
 
  private:
   void store(const char* key, const QString& value);

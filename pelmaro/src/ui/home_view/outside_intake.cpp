@@ -164,9 +164,8 @@ void OutsideIntake::tell(const QString& title, const QString& body, bool link) {
   QList<ambrel::NotificationAction> actions;
   if (link) actions.append({kOpen, detailTexts_.value()->confirmOpen()});
   actions.append({kShow, texts_.value()->showWindow()});
-  if (!notifications_ || !notifications_->notify(title, body, actions)) {
-    Q_EMIT windowWanted(toldPath_, false);
-  }
+  if (notifications_ && notifications_->notify(title, body, actions)) return;
+  Q_EMIT told(title, body);
 }
 
 }  // namespace pelmaro

@@ -30,6 +30,8 @@ class QrsController;
 class OutsideIntake : public QObject {
   Q_OBJECT
   QML_ANONYMOUS
+  // The row the last notification or message speaks of.
+  Q_PROPERTY(QString toldPath READ toldPath NOTIFY told)
 
  public:
   // Puts a text on the clipboard; false when the clipboard did not take it.
@@ -46,6 +48,7 @@ class OutsideIntake : public QObject {
   Q_INVOKABLE void start();
   // A capture told like one from the shortcut (the tray's Capture).
   Q_INVOKABLE void capture();
+  QString toldPath() const { return toldPath_; }
 
  Q_SIGNALS:
   // The window should come to the front: on `path`'s row with its details
@@ -54,6 +57,9 @@ class OutsideIntake : public QObject {
   void windowWanted(const QString& path, bool openLink);
   // A message for the window's snack bar.
   void problem(const QString& message);
+  // Where the desktop has no notification server (Windows): the outcome for
+  // the notification-area icon's message, or, without one, the window.
+  void told(const QString& title, const QString& body);
 
  private:
   void openFiles(const QStringList& paths);
