@@ -48,11 +48,11 @@ CLEAR_BUTTON_IN_WINDOW = (348, 88)
 # distance from the window's right edge.
 OVERFLOW_BUTTON_FROM_RIGHT = 29
 OVERFLOW_BUTTON_Y = 28
-# The first entry of that menu, which opens below the button, its right edge
-# at the window's.
-OTHER_FORMATS_ITEM_FROM_RIGHT = 150
+# The entries of that menu, which opens below the button, its right edge at
+# the window's: where to click one, and the rows of the first ("Also read
+# other barcodes") and the second ("Settings…").
+MENU_ENTRY_FROM_RIGHT = 150
 OTHER_FORMATS_ITEM_Y = 80
-# The second entry, "Settings…", one entry below.
 SETTINGS_ITEM_Y = 128
 
 # The three images the user adds, and what each holds. One text has a comma,
@@ -336,6 +336,30 @@ class Desktop:
             settings = json.load(f)
         return json.loads(settings.get("qrs.files", "[]"))
 
+    def choose_in_menu(self, entry_y, what, done, then=()):
+        """Clicks the header's menu button, then its entry at `entry_y` in the
+        window, then presses each group of keys in `then`, until done() holds.
+        The menu takes a moment to open, so it is opened again (after Escape
+        closes whatever opened) when nothing came of a try."""
+        self.focus_main_window()
+        width = int(self.x("xdotool", "getwindowgeometry", "--shell", str(self.window))
+                    .stdout.split("WIDTH=")[1].split()[0])
+        for attempt in range(5):
+            self.click_in_window(width - OVERFLOW_BUTTON_FROM_RIGHT, OVERFLOW_BUTTON_Y)
+            time.sleep(1)
+            self.click_in_window(width - MENU_ENTRY_FROM_RIGHT, entry_y)
+            for keys in then:
+                time.sleep(1)
+                self.key(*keys)
+            try:
+                wait_for(what, done, 5)
+                return
+            except AssertionError:
+                if attempt == 4:
+                    raise
+                # A dialog the entry opened, then the menu.
+                self.key(*(["Escape"] * (2 if then else 1)))
+
     def setting(self, key):
         path = os.path.join(self.data_dir, "pelmaro", "settings.json")
         with open(path, encoding="utf-8") as f:
@@ -588,22 +612,9 @@ class UserPathTest(unittest.TestCase):
             with open(path, encoding="utf-8") as f:
                 return json.load(f).get("qrs.otherFormats")
 
-        # The header's menu and its first entry, clicked; the menu takes a
-        # moment to open, and is opened again until the choice is stored.
-        d.focus_main_window()
-        width = int(d.x("xdotool", "getwindowgeometry", "--shell", str(d.window))
-                    .stdout.split("WIDTH=")[1].split()[0])
-        for attempt in range(5):
-            d.click_in_window(width - OVERFLOW_BUTTON_FROM_RIGHT, OVERFLOW_BUTTON_Y)
-            time.sleep(1)
-            d.click_in_window(width - OTHER_FORMATS_ITEM_FROM_RIGHT, OTHER_FORMATS_ITEM_Y)
-            try:
-                wait_for("the option to be stored", lambda: option() == "true", 5)
-                break
-            except AssertionError:
-                if attempt == 4:
-                    raise
-                d.key("Escape")
+        # The header's menu and its first entry, clicked.
+        d.choose_in_menu(OTHER_FORMATS_ITEM_Y, "the option to be stored",
+                         lambda: option() == "true")
 
         entries = self.add_decode_and_save_json(
             d, work, ["barcode-sheet.png", "gs1-datamatrix.png"], "barcodes")
@@ -678,24 +689,9 @@ class UserPathTest(unittest.TestCase):
 
         # Another shortcut, recorded in the settings from the header's menu:
         # Change, then the new keys.
-        d.focus_main_window()
-        width = int(d.x("xdotool", "getwindowgeometry", "--shell", str(d.window))
-                    .stdout.split("WIDTH=")[1].split()[0])
-        for attempt in range(5):
-            d.click_in_window(width - OVERFLOW_BUTTON_FROM_RIGHT, OVERFLOW_BUTTON_Y)
-            time.sleep(1)
-            d.click_in_window(width - OTHER_FORMATS_ITEM_FROM_RIGHT, SETTINGS_ITEM_Y)
-            time.sleep(1)
-            d.key("Tab", "space")
-            d.key("ctrl+alt+w")
-            try:
-                wait_for("the new shortcut to be stored",
-                         lambda: d.setting("capture.shortcut") == "Ctrl+Alt+W", 5)
-                break
-            except AssertionError:
-                if attempt == 4:
-                    raise
-                d.key("Escape", "Escape")
+        d.choose_in_menu(SETTINGS_ITEM_Y, "the new shortcut to be stored",
+                         lambda: d.setting("capture.shortcut") == "Ctrl+Alt+W",
+                         then=[("Tab", "space"), ("ctrl+alt+w",)])
         d.key("Escape")
         subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=d.env,
                        check=True)
