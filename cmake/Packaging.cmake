@@ -28,6 +28,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # scripts/install-deps.sh installs too. The Material Icons font is compiled
 # into the program, so it needs no font package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A package added to the list reconfigures the build, so it is in the next
+# package's dependencies.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/scripts/runtime-packages.txt)
 file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/runtime-packages.txt runtime_packages REGEX "^[a-z0-9]")
 list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Native Wayland windows, and glyphs for the Chinese, Japanese and Korean
