@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <cstdio>
 
 #include "app/native_services.h"
@@ -28,6 +29,9 @@ ambrel::AmbrelRunResult main(QQmlEngine& engine, QQuickWindow& window) {
   // kept in the notification area; a capture's overlay closing while the
   // window is hidden there must not end it.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Qt.quit() in QML ends the program only through this connection.
+  QObject::connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(),
+                   &QCoreApplication::quit, Qt::QueuedConnection);
   ambrel::AmbrelRunOptions options;
   options.spec = ambrel::pelmaroAppSpec();
   return ambrel::AmbrelBootstrap::run(engine, window,

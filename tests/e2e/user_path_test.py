@@ -700,6 +700,17 @@ class UserPathTest(unittest.TestCase):
         wait_for("the code's text on the clipboard from the new keys", lambda: clipboard() == text)
         self.assertIsNone(d.program.poll(), "the program ended during the test")
 
+    def test_6_closing_the_window_ends_the_program(self):
+        self._guard(self._close)
+
+    def _close(self, d):
+        # With "keep in the notification area" off, as it is unless turned on.
+        d.focus_main_window()
+        d.key("alt+F4")
+        wait_for("the program to end after its window was closed",
+                 lambda: d.program.poll() is not None)
+        self.assertEqual(d.program.returncode, 0)
+
     # --- Steps several tests take ---
 
     def add_decode_and_save_json(self, d, folder, names, saved_as):
