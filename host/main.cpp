@@ -7,6 +7,7 @@
 #include "app/app_spec.h"
 #include "app/settings_directory.h"
 #include "host_start.h"
+#include "logic/documents/pdf_drawer.h"
 #include "main/pelmaro_main.h"
 #include "services/outside_requests.h"
 #include "services/single_instance.h"
@@ -58,6 +59,9 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   for (const std::string& argument : ambrel::os::commandLineArguments()) {
     arguments.append(QString::fromStdString(argument));
   }
+  if (arguments == QStringList{QString::fromLatin1(pelmaro::kPdfDrawerOption)}) {
+    return pelmaro::runPdfDrawer();
+  }
 
   // Qt takes its own arguments from the system's command line on Windows.
   int argc = 0;
@@ -66,6 +70,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 }
 #else
 int main(int argc, char** argv) {
+  if (pelmaro::isPdfDrawerStart(argc, argv)) return pelmaro::runPdfDrawer();
   QApplication app(argc, argv);
   // Lets the desktop match the window to the installed .desktop file and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("com.ambrel.pelmaro"));

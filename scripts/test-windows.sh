@@ -47,7 +47,7 @@ step "the Qt side's Windows branches compile (syntax only, Debian's Qt headers)"
 qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
 mkdir -p "$scratch/include"
 ln -s /usr/include/nlohmann "$scratch/include/nlohmann"
-includes=(-I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtQml" -I"$qt/QtQuick" -I"$qt/QtNetwork"
+includes=(-I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtQml" -I"$qt/QtQuick" -I"$qt/QtNetwork" -I"$qt/QtPdf"
   -I"$scratch/include")
 # The libraries' include roots, as their CMake targets give them.
 for dir in ambrel_core/src pelmaro/src pelmaro host; do

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "logic/documents/pdf_drawer.h"
 #include "logic/operations/image_folders.h"
 #include "logic/operations/results_export.h"
 #include "logic/operations/scan_ops.h"
@@ -132,6 +133,7 @@ QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files,
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (pelmaro::isPdfDrawerStart(argc, argv)) return pelmaro::runPdfDrawer();
   // A GUI application on the offscreen platform: some image plug-ins (an SVG
   // with text) need fonts, which need one, and a display must not.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -226,6 +226,18 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"bilevel_tiff_of_11000_square", {"bilevel-11000.tif"}, {"noqr"}, 448},
         // Two such GIFs exceed the batch's budget together, so they take
         // turns however many cores there are: the pair costs what one does.
+        // Pages are drawn by a child process held to a few seconds of CPU per
+        // step and 512 MB: the page tree that lists itself never opens, the
+        // forms that draw each other in a fan-out run out of time or memory,
+        // and either is a damaged document. The next file is read all the same.
+        HostileCase{"pdf_whose_page_tree_lists_itself_then_an_image",
+                    {"page-tree-cycle.pdf", "hello.png"},
+                    {"broken", "url"},
+                    128},
+        HostileCase{"pdf_whose_forms_draw_each_other_a_million_times",
+                    {"form-fan-out.pdf"},
+                    {"broken"},
+                    600},
         HostileCase{"two_huge_gifs_in_one_batch",
                     {"screen-11000.gif", "screen-11000.gif"},
                     {"noqr", "noqr"},

@@ -5,10 +5,15 @@
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#include "fixture_path.h"
 #include "logic/operations/image_folders.h"
+#include "logic/operations/scan_ops.h"
+#include "platform/native_path.h"
 #include "touch_file.h"
 
 namespace {
@@ -61,5 +66,39 @@ TEST(ImageFolders, StopsWhenAsked) {
   EXPECT_EQ(relative(root, pelmaro::imageFilesIn(root.path(), [&asked] { return ++asked > 1; })),
             QStringList{"1.png"});
 }
+
+#ifdef Q_OS_UNIX
+// Names on Linux are bytes: Latin-1 names from an old disk or archive are not
+// UTF-8, yet their images and documents are listed and read.
+TEST(ImageFolders, KeepsNamesThatAreNotUtf8AndTheirFilesAreRead) {
+  QTemporaryDir root;
+  const QByteArray top = QFile::encodeName(root.path());
+  ASSERT_EQ(::mkdir(top + "/\xe9t\xe9", 0700), 0);
+  // Written through the system's own calls: Qt would write another name.
+  const auto place = [&](const char* fixtureName, const QByteArray& name) {
+    QFile source(fixture(fixtureName));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const int fd = ::open(top + "/" + name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0) << name.constData();
+    EXPECT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+  };
+  place("hello.png", "caf\xe9.png");
+  place("invoice.pdf", "re\xe7u.pdf");
+  place("hello.png", "\xe9t\xe9/\xff.png");
+
+  const QStringList found = pelmaro::imageFilesIn(root.path());
+  QList<QByteArray> names;
+  for (const QString& path : found) names.append(ambrel::nativePath(path).mid(top.size() + 1));
+  EXPECT_EQ(names, (QList<QByteArray>{"caf\xe9.png", "re\xe7u.pdf", "\xe9t\xe9/\xff.png"}));
+
+  const QList<pelmaro::ScanOutcome> outcomes = pelmaro::ScanOps::scan(found).result();
+  ASSERT_EQ(outcomes.size(), 3);
+  for (const pelmaro::ScanOutcome& o : outcomes) {
+    EXPECT_TRUE(o.text().has_value()) << qPrintable(o.error().value_or(QString()));
+  }
+}
+#endif
 
 }  // namespace

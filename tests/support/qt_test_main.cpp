@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#ifdef PELMARO_TEST_DRAWS_PDF
+#include "logic/documents/pdf_drawer.h"
+#endif
 #ifdef PELMARO_TEST_WITH_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -11,6 +14,9 @@ using TestApplication = QGuiApplication;
 // application object, as the program does; tests of Qt's widget dialogs need
 // the widgets' application object, as the program has.
 int main(int argc, char** argv) {
+#ifdef PELMARO_TEST_DRAWS_PDF
+  if (pelmaro::isPdfDrawerStart(argc, argv)) return pelmaro::runPdfDrawer();
+#endif
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   TestApplication app(argc, argv);

@@ -1,9 +1,18 @@
 #include "logic/documents/pdf_pages.h"
 
-#include <QPdfDocument>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "logic/documents/pdf_drawer.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace pelmaro {
 namespace {
@@ -11,21 +20,61 @@ namespace {
 // The renderer works with a size of up to this many pixels each way.
 constexpr int kMaxSide = 16384;
 
-// Drawn pages are transparent where the page draws nothing: put them on
-// paper, in place, so that the reader sees dark marks on white.
-void flattenOnWhite(QImage& page) {
-  if (page.format() != QImage::Format_ARGB32) page.convertTo(QImage::Format_ARGB32);
-  for (int y = 0; y < page.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
-    for (int x = 0; x < page.width(); ++x) {
-      const QRgb p = row[x];
-      const int a = qAlpha(p);
-      if (a == 255) continue;
-      const auto over = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-      row[x] = qRgb(over(qRed(p)), over(qGreen(p)), over(qBlue(p)));
+// The child's own CPU limit ends a hostile step; the clock is for a child
+// that stopped without using any (and the only bound where the system has no
+// CPU limit per process).
+constexpr auto kWallPerStep = std::chrono::seconds(drawer::kCpuSecondsPerStep * 2 + 2);
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Reads exactly `size` bytes from the child, waiting for them until the
+// deadline. False when the child ended or the time ran out first.
+bool readExactly(QProcess& child, char* data, qint64 size, const QDeadlineTimer& deadline) {
+  while (size > 0) {
+    if (child.bytesAvailable() == 0 &&
+        !child.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
+      return false;
     }
+    const qint64 got = child.read(data, size);
+    if (got < 0) return false;
+    data += got;
+    size -= got;
+    if (deadline.hasExpired() && size > 0) return false;
   }
-  page.reinterpretAsFormat(QImage::Format_RGB32);
+  return true;
+}
+
+template <class T>
+bool readValue(QProcess& child, T& value, const QDeadlineTimer& deadline) {
+  return readExactly(child, reinterpret_cast<char*>(&value), sizeof value, deadline);
+}
+
+template <class T>
+void writeValue(QProcess& child, T value) {
+  child.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+PdfPages::State stateOf(qint32 state) {
+  switch (drawer::OpenState(state)) {
+    case drawer::OpenState::open:
+      return PdfPages::State::Open;
+    case drawer::OpenState::missing:
+      return PdfPages::State::Missing;
+    case drawer::OpenState::locked:
+      return PdfPages::State::Locked;
+    default:
+      return PdfPages::State::Broken;
+  }
 }
 
 }  // namespace
@@ -45,50 +94,121 @@ QSize pageRenderSize(QSizeF points) {
   return {side(points.width()), side(points.height())};
 }
 
-PdfPages::PdfPages(const QString& path) : document_(std::make_unique<QPdfDocument>()) {
-  switch (document_->load(path)) {
-    case QPdfDocument::Error::None:
-      state_ = State::Open;
-      break;
-    case QPdfDocument::Error::FileNotFound:
-      state_ = State::Missing;
-      break;
-    case QPdfDocument::Error::IncorrectPassword:
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-      state_ = State::Locked;
-      break;
-    default:
-      state_ = State::Broken;
-  }
+PdfPages::PdfPages(const QString& path) : path_(path) {
+  state_ = start();
+  if (state_ != State::Open) stop();
 }
 
-PdfPages::~PdfPages() = default;
+PdfPages::~PdfPages() { stop(); }
 
-int PdfPages::pageCount() const { return state_ == State::Open ? document_->pageCount() : 0; }
+PdfPages::State PdfPages::start() {
+  drawer_ = std::make_unique<QProcess>();
+  drawer_->setProgram(QCoreApplication::applicationFilePath());
+  drawer_->setArguments({QString::fromLatin1(kPdfDrawerOption)});
+  drawer_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifndef _WIN32
+  if constexpr (!kSanitized) {
+    // Between fork and exec: only calls that are safe there.
+    drawer_->setChildProcessModifier([] {
+      const rlimit data{rlim_t(drawer::kDataBytes), rlim_t(drawer::kDataBytes)};
+      setrlimit(RLIMIT_DATA, &data);
+    });
+  }
+#endif
+  drawer_->start(QIODevice::ReadWrite);
+  if (!drawer_->waitForStarted(int(std::chrono::milliseconds(kWallPerStep).count()))) {
+    qWarning("The PDF page drawer did not start: %s", qPrintable(drawer_->errorString()));
+    return State::Broken;
+  }
+  writeValue(*drawer_, qint32(path_.size()));
+  drawer_->write(reinterpret_cast<const char*>(path_.utf16()), path_.size() * 2);
+  drawer_->waitForBytesWritten(int(std::chrono::milliseconds(kWallPerStep).count()));
+
+  // A page tree that lists itself keeps the renderer counting: a document
+  // that does not open within its time is damaged.
+  const QDeadlineTimer deadline(kWallPerStep);
+  qint32 state = 0;
+  qint32 pages = 0;
+  if (!readValue(*drawer_, state, deadline) || !readValue(*drawer_, pages, deadline) || pages < 0) {
+    return State::Broken;
+  }
+  QList<QSizeF> sizes;
+  for (qint32 i = 0; i < pages; ++i) {
+    double size[2];
+    if (!readExactly(*drawer_, reinterpret_cast<char*>(size), sizeof size, deadline)) {
+      return State::Broken;
+    }
+    sizes.append({size[0], size[1]});
+  }
+  if (pointSizes_.isEmpty()) pointSizes_ = std::move(sizes);
+  return stateOf(state);
+}
+
+void PdfPages::stop() {
+  if (!drawer_) return;
+  if (drawer_->state() != QProcess::NotRunning) {
+    // A child between pages ends at the end of its input.
+    drawer_->closeWriteChannel();
+    if (!drawer_->waitForFinished(100)) {
+      drawer_->kill();
+      drawer_->waitForFinished();
+    }
+  }
+  drawer_.reset();
+}
 
 QSize PdfPages::renderSize(int index) const {
   if (index < 0 || index >= pageCount()) return {};
-  return pageRenderSize(document_->pagePointSize(index));
+  return pageRenderSize(pointSizes_[index]);
 }
 
-QImage PdfPages::render(int index) const {
-  const QSize size = renderSize(index);
-  if (size.isEmpty()) return {};
-  QImage page = document_->render(index, size);
-  if (page.size() != size) return {};
-  flattenOnWhite(page);
-  return page;
+DrawnPage PdfPages::draw(int index, QSize size) {
+  if (state_ != State::Open || index < 0 || index >= pageCount() || size.isEmpty()) {
+    return {{}, DrawFailure::notDrawn};
+  }
+  // The page before ended the child: a fresh one for this page.
+  if (!drawer_ && start() != State::Open) {
+    stop();
+    return {{}, DrawFailure::damaged};
+  }
+  writeValue(*drawer_, qint32(index));
+  writeValue(*drawer_, qint32(size.width()));
+  writeValue(*drawer_, qint32(size.height()));
+  drawer_->waitForBytesWritten(int(std::chrono::milliseconds(kWallPerStep).count()));
+
+  const QDeadlineTimer deadline(kWallPerStep);
+  qint32 width = 0;
+  qint32 height = 0;
+  bool read = readValue(*drawer_, width, deadline) && readValue(*drawer_, height, deadline);
+  QImage page;
+  if (read && width > 0 && height > 0) {
+    if (QSize(width, height) != size) {
+      read = false;
+    } else {
+      page = QImage(size, QImage::Format_RGB32);
+      if (page.isNull()) throw std::bad_alloc();
+      for (int y = 0; read && y < height; ++y) {
+        read = readExactly(*drawer_, reinterpret_cast<char*>(page.scanLine(y)), qint64(width) * 4,
+                           deadline);
+      }
+    }
+  }
+  if (read) return {page, page.isNull() ? DrawFailure::notDrawn : DrawFailure::none};
+
+  // The child ran out of its time or memory, or crashed: this page failed,
+  // and the child goes with it.
+  stop();
+  return {{}, DrawFailure::damaged};
 }
 
-QImage PdfPages::renderFitted(int index, QSize bounds) const {
+DrawnPage PdfPages::render(int index) { return draw(index, renderSize(index)); }
+
+DrawnPage PdfPages::renderFitted(int index, QSize bounds) {
   const QSize full = renderSize(index);
-  if (full.isEmpty()) return {};
+  if (full.isEmpty()) return {{}, DrawFailure::notDrawn};
   const QSize size =
       bounds.isEmpty() ? full : full.scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
-  QImage page = document_->render(index, size.boundedTo(full));
-  if (page.isNull()) return {};
-  flattenOnWhite(page);
-  return page;
+  return draw(index, size.boundedTo(full));
 }
 
 }  // namespace pelmaro

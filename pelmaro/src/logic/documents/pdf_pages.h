@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 
-class QPdfDocument;
+class QProcess;
 
 namespace pelmaro {
 
@@ -29,8 +30,24 @@ bool looksLikePdf(const QByteArray& head);
 // down to kPdfPageMaxPixels, and at least one pixel each way.
 QSize pageRenderSize(QSizeF points);
 
-// A PDF opened for drawing its pages. Each thread opens its own: the document
-// is a QObject of the thread that made it.
+// Why a page came back without its pixels.
+enum class DrawFailure {
+  none,
+  notDrawn,  // the renderer gave nothing for it
+  // Drawing it ran out of the drawer's time or memory, or crashed it: a page
+  // tree that lists itself, form objects that draw each other a million times.
+  damaged,
+};
+
+struct DrawnPage {
+  QImage image;  // opaque 32-bit pixels on white; null on failure
+  DrawFailure failure = DrawFailure::none;
+};
+
+// A PDF opened for drawing its pages, by a child process of its own (see
+// pdf_drawer.h) that is held to a time and a memory bound. The object belongs
+// to the thread that made it. A page that ends the child fails alone: the next
+// page asked for starts a new one.
 class PdfPages {
  public:
   enum class State { Open, Missing, Locked, Broken };
@@ -41,17 +58,22 @@ class PdfPages {
   PdfPages& operator=(const PdfPages&) = delete;
 
   State state() const { return state_; }
-  int pageCount() const;
+  int pageCount() const { return int(pointSizes_.size()); }
   // What page `index` (from 0) is drawn at; empty when there is no such page.
   QSize renderSize(int index) const;
-  // The page drawn at renderSize on white, as opaque 32-bit pixels; null when
-  // it could not be drawn.
-  QImage render(int index) const;
+  // The page drawn at renderSize.
+  DrawnPage render(int index);
   // The same page drawn to fit `bounds`, keeping its shape, for showing it.
-  QImage renderFitted(int index, QSize bounds) const;
+  DrawnPage renderFitted(int index, QSize bounds);
 
  private:
-  std::unique_ptr<QPdfDocument> document_;
+  State start();
+  DrawnPage draw(int index, QSize size);
+  void stop();
+
+  QString path_;
+  std::unique_ptr<QProcess> drawer_;
+  QList<QSizeF> pointSizes_;
   State state_ = State::Broken;
 };
 

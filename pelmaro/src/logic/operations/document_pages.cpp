@@ -8,7 +8,7 @@
 
 namespace pelmaro {
 
-PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget, CodeFormats formats) {
+PageRead readPage(PdfPages& pdf, int index, MemoryBudget* budget, CodeFormats formats) {
   PageRead read;
   try {
     const QSize size = pdf.renderSize(index);
@@ -23,12 +23,18 @@ PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget, CodeForm
       lease = budget->acquire(decodeCost(size, QImage::Format_RGB32) +
                               qint64(size.width()) * size.height() * 4);
     }
-    const QImage page = pdf.render(index);
-    if (page.isNull()) {
-      read.error = QStringLiteral("The page could not be drawn");
-      return read;
+    const DrawnPage page = pdf.render(index);
+    switch (page.failure) {
+      case DrawFailure::none:
+        read.result = decodeQrImage(page.image, formats);
+        break;
+      case DrawFailure::damaged:
+        read.error = ScanOutcome::kBroken;
+        break;
+      case DrawFailure::notDrawn:
+        read.error = QStringLiteral("The page could not be drawn");
+        break;
     }
-    read.result = decodeQrImage(page, formats);
   } catch (const std::bad_alloc&) {
     read.error = QStringLiteral("Not enough memory to decode the page");
   } catch (const std::exception& e) {

@@ -19,9 +19,10 @@ struct PageRead {
   QSize size;  // as drawn; empty when it could not be sized
 };
 
-// Draws page `index` and reads every code on it. The page's share of the
+// Draws page `index` and reads every code on it. A page the drawer gives up
+// on is a damaged document's. The page's share of the
 // budget is taken before it is drawn and held until it is read. Never throws.
-PageRead readPage(const PdfPages& pdf, int index, MemoryBudget* budget,
+PageRead readPage(PdfPages& pdf, int index, MemoryBudget* budget,
                   CodeFormats formats = CodeFormats::qrOnly());
 
 // The outcome of a document from its pages' reads, in page order: every code

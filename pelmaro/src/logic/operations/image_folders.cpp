@@ -2,9 +2,10 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+
+#include "platform/folder_entries.h"
 
 namespace pelmaro {
 
@@ -66,37 +67,41 @@ struct Walk {
 
   bool stopped() const { return stopRequested && stopRequested(); }
 
-  void sortByName(QFileInfoList& entries) const {
-    std::sort(entries.begin(), entries.end(), [this](const QFileInfo& a, const QFileInfo& b) {
-      const int order = naturalCompare(collator, a.fileName(), b.fileName());
+  void sortByName(QStringList& names) const {
+    std::sort(names.begin(), names.end(), [this](const QString& a, const QString& b) {
+      const int order = naturalCompare(collator, a, b);
       // Names that differ only where the collator looks past them still need
       // one order that does not change from run to run.
-      return order != 0 ? order < 0 : a.fileName() < b.fileName();
+      return order != 0 ? order < 0 : a < b;
     });
+  }
+
+  static QString suffixOf(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.mid(dot + 1).toLower() : QString();
   }
 
   // false once stopped
   bool visit(const QString& folder) {
     if (stopped()) return false;
-    // Without QDir::System the listing already leaves out FIFOs, devices and
-    // broken links; isFile() below keeps only regular files all the same.
-    QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QFileInfoList files;
-    QFileInfoList folders;
-    for (const QFileInfo& entry : entries) {
-      // isHidden covers the leading dot on Unix and the attribute on Windows.
-      if (entry.isHidden() || entry.fileName().startsWith(QLatin1Char('.'))) continue;
-      if (entry.isDir()) {
-        if (!entry.isSymLink() && !entry.isJunction()) folders.append(entry);
-      } else if (entry.isFile() && extensions.contains(entry.suffix().toLower())) {
-        files.append(entry);
+    QStringList files;
+    QStringList folders;
+    for (const ambrel::FolderEntry& entry : ambrel::folderEntries(folder)) {
+      if (entry.hidden) continue;
+      // Links to folders are not followed: a link to a parent would never end.
+      if (entry.kind == ambrel::FolderEntry::Kind::folder) {
+        if (!entry.link) folders.append(entry.name);
+      } else if (entry.kind == ambrel::FolderEntry::Kind::file &&
+                 extensions.contains(suffixOf(entry.name))) {
+        files.append(entry.name);
       }
     }
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     sortByName(files);
-    for (const QFileInfo& file : files) found.append(file.filePath());
+    for (const QString& file : files) found.append(prefix + file);
     sortByName(folders);
-    for (const QFileInfo& sub : folders) {
-      if (!visit(sub.filePath())) return false;
+    for (const QString& sub : folders) {
+      if (!visit(prefix + sub)) return false;
     }
     return !stopped();
   }

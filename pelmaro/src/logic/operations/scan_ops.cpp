@@ -130,7 +130,7 @@ FileStep firstStep(int index, const QString& path, MemoryBudget* budget, CodeFor
 // more of its pages.
 class WorkerDocument {
  public:
-  const PdfPages& pagesOf(const DocumentJob& job) {
+  PdfPages& pagesOf(const DocumentJob& job) {
     // Known by the file's place in the batch: a finished job's memory may
     // well hold the next one.
     if (file_ != job.file || !pages_) {
@@ -244,7 +244,7 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats,
 ScanOutcome ScanOps::scanOne(const QString& path, CodeFormats formats) {
   FileStep step = firstStep(0, path, nullptr, formats);
   if (!step.document) return std::move(*step.outcome);
-  const PdfPages pdf(path);
+  PdfPages pdf(path);
   DocumentJob& job = *step.document;
   for (int page = 0; page < job.pages; ++page) {
     job.reads[static_cast<std::size_t>(page)] = readPage(pdf, page, nullptr, formats);

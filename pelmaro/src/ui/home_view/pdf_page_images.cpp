@@ -1,10 +1,10 @@
 #include "ui/home_view/pdf_page_images.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cstring>
 
 #include "logic/documents/pdf_pages.h"
+#include "platform/native_path.h"
 
 namespace pelmaro {
 
@@ -49,12 +49,12 @@ QImage PdfPageImages::requestImage(const QString& id, QSize* size, const QSize& 
   QImage image;
   // Only a regular file that starts like a PDF: a pipe in the list must not
   // block the loader.
-  QFile file(path);
-  if (number && page >= 1 && !path.isEmpty() && QFileInfo(path).isFile() &&
-      file.open(QIODevice::ReadOnly) && looksLikePdf(file.peek(1024))) {
+  QFile file;
+  if (number && page >= 1 && !path.isEmpty() && ambrel::isExistingFile(path) &&
+      !ambrel::openForReading(file, path) && looksLikePdf(file.peek(1024))) {
     file.close();
-    const PdfPages pdf(path);
-    image = pdf.renderFitted(page - 1, requestedSize);
+    PdfPages pdf(path);
+    image = pdf.renderFitted(page - 1, requestedSize).image;
   }
   if (size) *size = image.size();
   return image;
