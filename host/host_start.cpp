@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QTextStream>
+#include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/native_services.h"
 #include "engine_window.h"
@@ -12,6 +15,11 @@
 #endif
 
 namespace pelmaro_host {
+namespace {
+
+constexpr int kEndGraceMs = 500;
+
+}  // namespace
 
 int runHost(const AppEntry& entry, const QStringList& arguments, const QString& instance) {
   EngineWindow window;
@@ -35,6 +43,15 @@ int runHost(const AppEntry& entry, const QStringList& arguments, const QString& 
       startRequestOf(arguments, QString()).tray && QSystemTrayIcon::isSystemTrayAvailable();
   if (!window.window()->isVisible() && !inTray) window.window()->show();
   QGuiApplication::exec();
+  // Everything the user changed was written as it changed. Work still on the
+  // pool, a batch being read above all, would keep the process alive after
+  // its window is gone for as long as that takes: short work such as a file
+  // being saved gets a moment to finish, the rest is not waited for. Files are
+  // written whole or not at all, so nothing is left half done.
+  if (!QThreadPool::globalInstance()->waitForDone(kEndGraceMs)) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   return 0;
 }
 

@@ -704,11 +704,28 @@ class UserPathTest(unittest.TestCase):
         self._guard(self._close)
 
     def _close(self, d):
-        # With "keep in the notification area" off, as it is unless turned on.
+        # A batch of a few minutes' reading: two hundred names of one large
+        # image of noise, handed over by a second start, which reads them.
+        work = d.folder("long batch")
+        noise = os.path.join(work, "noise.png")
+        subprocess.run(["convert", "-size", "2000x2000", "xc:gray", "+noise", "Random",
+                        "-colorspace", "gray", noise], check=True)
+        batch = d.folder("long batch", "names")
+        for n in range(200):
+            os.symlink(noise, os.path.join(batch, f"{n:03}.png"))
+        before = d.listed_files()
+        subprocess.run([program_path(), batch], env=d.program_env, check=True,
+                       timeout=STEP_TIMEOUT)
+        wait_for("the batch in the list", lambda: len(d.listed_files()) == len(before) + 200)
+        time.sleep(2)
+        self.assertIsNone(d.program.poll())
+
+        # With "keep in the notification area" off, as it is unless turned on,
+        # closing the window ends the program without waiting for the batch.
         d.focus_main_window()
         d.key("alt+F4")
-        wait_for("the program to end after its window was closed",
-                 lambda: d.program.poll() is not None)
+        wait_for("the program to end soon after its window was closed, the batch unfinished",
+                 lambda: d.program.poll() is not None, timeout=5)
         self.assertEqual(d.program.returncode, 0)
 
     # --- Steps several tests take ---

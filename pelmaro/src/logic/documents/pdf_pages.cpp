@@ -12,6 +12,10 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <csignal>
+#endif
+#ifdef __linux__
+#include <sys/prctl.h>
 #endif
 
 namespace pelmaro {
@@ -107,13 +111,18 @@ PdfPages::State PdfPages::start() {
   drawer_->setArguments({QString::fromLatin1(kPdfDrawerOption)});
   drawer_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #ifndef _WIN32
-  if constexpr (!kSanitized) {
-    // Between fork and exec: only calls that are safe there.
-    drawer_->setChildProcessModifier([] {
+  // Between fork and exec: only calls that are safe there.
+  drawer_->setChildProcessModifier([] {
+#ifdef __linux__
+    // A program that ends without waiting for its pages takes them along.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+    // AddressSanitizer's shadow memory alone is far more than the limit.
+    if constexpr (!kSanitized) {
       const rlimit data{rlim_t(drawer::kDataBytes), rlim_t(drawer::kDataBytes)};
       setrlimit(RLIMIT_DATA, &data);
-    });
-  }
+    }
+  });
 #endif
   drawer_->start(QIODevice::ReadWrite);
   if (!drawer_->waitForStarted(int(std::chrono::milliseconds(kWallPerStep).count()))) {
