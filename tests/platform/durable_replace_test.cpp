@@ -31,6 +31,25 @@ TEST(DurableReplace, CreatesThenReplacesAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
+// A temporary file left as a link (by accident or by someone who may write
+// into the folder) is replaced, not written through: the file it points at
+// keeps its content.
+TEST(DurableReplace, NeverWritesThroughALinkAtTheTemporaryName) {
+  const TestFolder dir;
+  const auto target = dir / "settings.json";
+  const auto temp = dir / "settings.json.tmp";
+  const auto elsewhere = dir / "someone else's file";
+  writeAll(elsewhere, "theirs");
+  std::error_code linkError;
+  std::filesystem::create_symlink(elsewhere, temp, linkError);
+  if (linkError) GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+
+  ASSERT_FALSE(replaceFileDurably(target, temp, "{}").has_value());
+  EXPECT_EQ(readAll(target), "{}");
+  EXPECT_EQ(readAll(elsewhere), "theirs");
+  EXPECT_FALSE(std::filesystem::is_symlink(target));
+}
+
 TEST(DurableReplace, NonAsciiPathsAndContent) {
   const TestFolder dir;
   const auto folder = dir / "Настройки 設定";

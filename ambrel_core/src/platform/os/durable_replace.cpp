@@ -51,9 +51,14 @@ class Handle {
   HANDLE handle_;
 };
 
+// The temporary file is always a new one: whatever had its name before, a
+// link to another file above all, is removed first and never written through.
 Failure writeAndFlush(const std::filesystem::path& path, std::string_view text) {
-  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+    return failure("cannot remove", path, GetLastError());
+  }
+  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file.valid()) return failure("cannot create", path, GetLastError());
   const char* data = text.data();
   std::size_t left = text.size();
@@ -112,8 +117,11 @@ OsError failure(const std::string& what, const std::filesystem::path& path, int 
   return {what + " " + displayPath(path) + ": " + std::strerror(code)};
 }
 
+// The temporary file is always a new one: whatever had its name before, a
+// link to another file above all, is removed first and never written through.
 Failure writeAndSync(const std::filesystem::path& path, std::string_view text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return failure("cannot remove", path, errno);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return failure("cannot create", path, errno);
   const char* data = text.data();
   std::size_t left = text.size();
