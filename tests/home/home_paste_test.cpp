@@ -11,6 +11,11 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include "full_disk.h"
+#endif
 #include "home_program.h"
 #include "qr_image.h"
 #include "touch_file.h"
@@ -148,39 +153,80 @@ TEST(HomePaste, FilesAreAddedAsAddressesOrAsLinesOfText) {
   EXPECT_FALSE(QFileInfo::exists(pastedFolder(data)));
 }
 
+// A folder that cannot be made, and a full disk: the same message, nothing
+// listed, and no empty copy left behind.
 TEST(HomePaste, AnImageThatCannotBeWrittenIsReported) {
-  QTemporaryDir data;
-  touch(pastedFolder(data));  // a file where the folder should be
-  Program p(data.path());
-  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
-  p.show();
-  QGuiApplication::clipboard()->setImage(qrImage("x"));
-  p.click("pasteButton");
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return p.find("snackBar")->property("visible").toBool(); }, 5000));
-  EXPECT_EQ(p.find("snackBarText")->property("text").toString(),
-            "The pasted image could not be saved");
-  EXPECT_EQ(p.home().fileCount(), 0);
-}
-
-// Copies the last run lost track of go at the start; nothing else there does.
-TEST(HomePaste, TheStartDeletesPastedImagesNoLongerListed) {
-  QTemporaryDir data;
-  const QDir folder(pastedFolder(data));
-  {
+  for (const bool fullDisk : {false, true}) {
+    QTemporaryDir data;
+    if (!fullDisk) touch(pastedFolder(data));  // a file where the folder should be
     Program p(data.path());
     ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
-    touch(folder.filePath("pasted-kept.png"));
-    p.dialog->answers = {{folder.filePath("pasted-kept.png")}};
-    p.click("addButton");
-    ASSERT_EQ(p.home().fileCount(), 1);
+    p.show();
+    QGuiApplication::clipboard()->setImage(qrImage("x"));
+    {
+#ifdef Q_OS_LINUX
+      std::optional<FullDisk> full;
+      if (fullDisk) full.emplace(64);
+#else
+      if (fullDisk) break;
+#endif
+      p.click("pasteButton");
+      ASSERT_TRUE(
+          QTest::qWaitFor([&] { return p.find("snackBar")->property("visible").toBool(); }, 5000));
+    }
+    EXPECT_EQ(p.find("snackBarText")->property("text").toString(),
+              "The pasted image could not be saved")
+        << fullDisk;
+    EXPECT_EQ(p.home().fileCount(), 0) << fullDisk;
+    if (fullDisk) {
+      EXPECT_EQ(pastedNames(data), QStringList()) << "an empty copy was left";
+    }
   }
-  touch(folder.filePath("pasted-stray.png"));
-  touch(folder.filePath("notes.png"));
-  Program p(data.path());
-  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
-  EXPECT_EQ(p.home().fileCount(), 1);
-  EXPECT_EQ(pastedNames(data), (QStringList{"notes.png", "pasted-kept.png"}));
+}
+
+// A copy goes only when this program took it out of its own list: another
+// window on the same settings folder, whose list never held it and whose save
+// drops it from the stored list, and a later start, which reads that list,
+// leave it alone. The settings folder is
+// reached through a link, and the copy still goes with its row.
+TEST(HomePaste, CopiesGoOnlyWhenThisProgramTakesThemOutOfItsList) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("data"));
+  ASSERT_TRUE(QFile::link(root.filePath("data"), root.filePath("via")));
+  const QDir folder(QDir(root.filePath("data")).filePath("pelmaro/pasted"));
+  const QStringList none;
+  const auto copies = [&] { return folder.entryList({"pasted-*.png"}, QDir::Files); };
+
+  Program a(root.filePath("via"));
+  ASSERT_TRUE(a.result.started) << a.result.error.toStdString();
+  {
+    Program b(root.filePath("data"));
+    ASSERT_TRUE(b.result.started) << b.result.error.toStdString();
+    QGuiApplication::clipboard()->setImage(qrImage("https://example.com/mine"));
+    a.home().intake()->paste();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return a.home().fileCount() == 1 && !a.home().busy(); }, 20000));
+    ASSERT_EQ(copies().size(), 1);
+    touch(folder.filePath("notes.png"));
+
+    QTemporaryDir images;
+    touch(images.filePath("own.png"));
+    b.dialog->answers = {{images.filePath("own.png")}};
+    b.click("addButton");
+    b.click("clearButton");
+    b.home().undo()->letGo();
+    EXPECT_EQ(copies().size(), 1) << "the other window's removal";
+  }
+  {
+    Program c(root.filePath("data"));
+    ASSERT_TRUE(c.result.started) << c.result.error.toStdString();
+    EXPECT_EQ(copies().size(), 1) << "a start whose stored list lost it";
+  }
+
+  a.click("clearButton");
+  a.home().undo()->letGo();
+  EXPECT_EQ(copies(), none);
+  EXPECT_TRUE(QFileInfo::exists(folder.filePath("notes.png")));
 }
 
 }  // namespace

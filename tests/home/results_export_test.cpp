@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_LINUX
+#include "full_disk.h"
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -95,6 +99,17 @@ TEST_F(Export, AFailureSaysWhyAndCancellingSaysNothing) {
   const QString message = notSaved.first().at(0).toString();
   EXPECT_TRUE(message.startsWith("The results could not be saved: ")) << message.toStdString();
   EXPECT_GT(message.size(), QString("The results could not be saved: ").size());
+
+#ifdef Q_OS_LINUX
+  // A full disk: said, and no empty file called saved.
+  {
+    const FullDisk full(16);
+    save(at("full.json"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notSaved.count() == 2; }, 5000));
+  }
+  EXPECT_EQ(saved.count(), 0);
+  EXPECT_FALSE(QFile::exists(at("full.json")));
+#endif
 }
 
 }  // namespace

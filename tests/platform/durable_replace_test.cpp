@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#ifdef __linux__
+#include "../support/full_disk.h"
+#endif
 #include <iterator>
 
 namespace ambrel::os {
@@ -49,6 +52,26 @@ TEST(DurableReplace, NeverWritesThroughALinkAtTheTemporaryName) {
   EXPECT_EQ(readAll(elsewhere), "theirs");
   EXPECT_FALSE(std::filesystem::is_symlink(target));
 }
+
+#ifdef __linux__
+// The file list on a full disk: the write fails and says so, and the list
+// stored before stays whole.
+TEST(DurableReplace, AFullDiskFailsAndKeepsTheOldFile) {
+  const TestFolder dir;
+  const auto target = dir / "settings.json";
+  const auto temp = dir / "settings.json.tmp";
+  ASSERT_FALSE(replaceFileDurably(target, temp, "{\"kept\": true}").has_value());
+  std::optional<OsError> error;
+  {
+    const FullDisk full(8);
+    error = replaceFileDurably(target, temp, std::string(5000, ' '));
+  }
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->message.find("cannot write"), std::string::npos) << error->message;
+  EXPECT_EQ(readAll(target), "{\"kept\": true}");
+  EXPECT_FALSE(std::filesystem::exists(temp));
+}
+#endif
 
 TEST(DurableReplace, NonAsciiPathsAndContent) {
   const TestFolder dir;

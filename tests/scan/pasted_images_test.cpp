@@ -48,33 +48,54 @@ TEST(PastedImages, NamesByTimeAndCountsOnWhenTaken) {
                                 "pasted-2026-12-15_123456-3.png"}));
 }
 
-TEST(PastedImages, DeletesOnlyUnlistedCopiesOfItsOwn) {
+// Nothing but the program's own names directly inside a folder that is not a
+// link: a link, a folder, another name, a deeper file and a file of a folder
+// that the pasted folder links to all stay.
+TEST(PastedImages, DeletesOnlyItsOwnCopies) {
   QTemporaryDir root;
   const QString folder = pelmaro::pastedFolder(root.path());
   const QDir dir(folder);
-  for (const char* name :
-       {"pasted-1.png", "pasted-2.png", "notes.png", "pasted-3.jpg", "sub/pasted-4.png"}) {
+  for (const char* name : {"pasted-1.png", "notes.png", "pasted-3.jpg", "sub/pasted-4.png"}) {
     touch(dir.filePath(QString::fromLatin1(name)));
   }
   ASSERT_TRUE(dir.mkdir("pasted-5.png"));
   touch(root.filePath("outside.png"));
   ASSERT_TRUE(QFile::link(root.filePath("outside.png"), dir.filePath("pasted-6.png")));
+  touch(root.filePath("elsewhere/pasted-7.png"));
+  ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), root.filePath("linked")));
 
-  pelmaro::deleteUnlisted(folder, {dir.filePath("pasted-2.png")});
+  for (const char* name : {"pasted-1.png", "notes.png", "pasted-3.jpg", "sub/pasted-4.png",
+                           "pasted-5.png", "pasted-6.png"}) {
+    pelmaro::deletePasted(dir.filePath(QString::fromLatin1(name)), folder);
+  }
+  pelmaro::deletePasted(root.filePath("linked/pasted-7.png"), root.filePath("linked"));
 
   const struct {
     const char* name;
     bool kept;
   } cases[] = {
-      {"pasted/pasted-1.png", false},    {"pasted/pasted-2.png", true},
-      {"pasted/notes.png", true},        {"pasted/pasted-3.jpg", true},
-      {"pasted/sub/pasted-4.png", true}, {"pasted/pasted-5.png", true},
-      {"pasted/pasted-6.png", true},     {"outside.png", true},
+      {"pasted/pasted-1.png", false}, {"pasted/notes.png", true},
+      {"pasted/pasted-3.jpg", true},  {"pasted/sub/pasted-4.png", true},
+      {"pasted/pasted-5.png", true},  {"pasted/pasted-6.png", true},
+      {"outside.png", true},          {"elsewhere/pasted-7.png", true},
   };
   for (const auto& c : cases) {
     const QFileInfo info(root.filePath(QString::fromLatin1(c.name)));
     EXPECT_EQ(info.exists() || info.isSymLink(), c.kept) << c.name;
   }
+}
+
+// A settings folder reached through a link resolves to the real one, also
+// where its inner folders do not exist yet.
+TEST(PastedImages, ResolvesTheFolderThroughLinks) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("real/settings"));
+  ASSERT_TRUE(QFile::link(root.filePath("real"), root.filePath("via")));
+  const QString real = QFileInfo(root.filePath("real")).canonicalFilePath();
+  EXPECT_EQ(pelmaro::resolvedFolder(root.filePath("via/settings")), real + "/settings");
+  EXPECT_EQ(pelmaro::resolvedFolder(root.filePath("via/settings/not/yet/")),
+            real + "/settings/not/yet");
+  EXPECT_EQ(pelmaro::resolvedFolder(root.filePath("via/../real/settings")), real + "/settings");
 }
 
 TEST(PastedImages, DeletesAListedCopyButNothingElse) {

@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "platform/whole_file.h"
 
 #ifdef _WIN32
 #include "platform/os/login_start.h"
@@ -57,13 +58,8 @@ bool setStartAtLogin(bool on, const QString& name, const QString& program,
                               "X-GNOME-Autostart-enabled=true\n")
                               .arg(name, exec)
                               .toUtf8();
-  QSaveFile entry(path);
   // Every byte or nothing: a short write is a failure, never an empty entry.
-  if (!entry.open(QIODevice::WriteOnly) || entry.write(text) != text.size() || !entry.flush()) {
-    entry.cancelWriting();
-    return false;
-  }
-  return entry.commit();
+  return !saveWhole(path, text);
 }
 
 #endif

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 namespace pelmaro {
 
@@ -48,23 +47,27 @@ QString reservePastedPath(const QString& folder, const QDateTime& when) {
 
 void deletePasted(const QString& path, const QString& folder) {
   if (!isPasted(path, folder)) return;
-  // A link or a folder of that name is not a copy this program wrote.
+  // A link or a folder of that name is not a copy this program wrote, and a
+  // pasted folder that is a link leads to files that are not its own.
   const QFileInfo info(path);
-  if (info.isSymLink() || !info.isFile()) return;
+  if (info.isSymLink() || !info.isFile() || QFileInfo(folder).isSymLink()) return;
   QFile::remove(path);
 }
 
-void deleteUnlisted(const QString& folder, const QStringList& listedPaths) {
-  const QDir dir(folder);
-  if (folder.isEmpty() || !dir.exists()) return;
-  QSet<QString> listed;
-  for (const QString& path : listedPaths) listed.insert(cleaned(path));
-  const QStringList names = dir.entryList({QStringLiteral("pasted-*.png")},
-                                          QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-  for (const QString& name : names) {
-    const QString path = dir.filePath(name);
-    if (!listed.contains(cleaned(path))) deletePasted(path, folder);
+QString resolvedFolder(const QString& folder) {
+  // The deepest part that exists is resolved; the rest is not there yet, so
+  // it holds no link.
+  QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  QStringList rest;
+  while (!info.exists() && !info.isSymLink() && !info.isRoot()) {
+    rest.prepend(info.fileName());
+    info.setFile(info.path());
   }
+  const QString canonical = info.canonicalFilePath();
+  if (canonical.isEmpty()) return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  return rest.isEmpty()
+             ? canonical
+             : QDir::cleanPath(canonical + QLatin1Char('/') + rest.join(QLatin1Char('/')));
 }
 
 }  // namespace pelmaro

@@ -1,5 +1,6 @@
 #include "ui/home_view/file_intake.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 
@@ -16,6 +16,7 @@
 #include "logic/operations/image_folders.h"
 #include "logic/operations/pasted_images.h"
 #include "platform/native_path.h"
+#include "platform/whole_file.h"
 
 namespace pelmaro {
 
@@ -38,6 +39,8 @@ FileIntake::FileIntake(QrsController& controller, const ambrel::TextSet<const Ap
 // The worker reads nothing of this object, but the engine's end should not
 // leave a thread walking a large tree behind it.
 FileIntake::~FileIntake() {
+  // No undo outlives the program.
+  letGoOf({}, {});
   if (!listing_) return;
   stopRequested_->store(true);
   listed_.waitForFinished();
@@ -186,10 +189,14 @@ QList<QUrl> clipboardFiles(const QMimeData& data) {
 QString writePasted(const QImage& image, const QString& folder, const QDateTime& when) {
   const QString path = reservePastedPath(folder, when);
   if (path.isEmpty()) return {};
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-  if (written) return path;
-  file.cancelWriting();
+  // Encoded in memory first, so that a full disk shows as the failed write
+  // it is and never lists an empty file.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") &&
+      !ambrel::saveWhole(path, png)) {
+    return path;
+  }
   deletePasted(path, folder);
   return {};
 }
@@ -261,17 +268,24 @@ void FileIntake::keepImage(const QImage& image, void (FileIntake::*failed)(), Ke
       .onFailed(this, [this, failed] { Q_EMIT std::invoke(failed, this); });
 }
 
-void FileIntake::setPastedFolder(const QString& folder) {
-  pastedFolder_ = folder;
-  // Copies the list lost while the program was not running (a run that
-  // ended before the list was stored, a list edited by hand, an undo that
-  // had not run out).
-  deleteUnlisted(folder, controller_.state().files());
-}
+void FileIntake::setPastedFolder(const QString& folder) { pastedFolder_ = folder; }
 
-void FileIntake::dropUnlistedCopies(const QStringList& held) {
+void FileIntake::letGoOf(const QStringList& removed, const QStringList& held) {
   if (pastedFolder_.isEmpty()) return;
-  deleteUnlisted(pastedFolder_, controller_.state().files() + held);
+  for (const QString& path : removed) {
+    if (isPasted(path, pastedFolder_)) leaving_.insert(path);
+  }
+  const QStringList& listed = controller_.state().files();
+  for (auto it = leaving_.begin(); it != leaving_.end();) {
+    if (listed.contains(*it)) {
+      it = leaving_.erase(it);  // back in the list
+    } else if (held.contains(*it)) {
+      ++it;
+    } else {
+      deletePasted(*it, pastedFolder_);
+      it = leaving_.erase(it);
+    }
+  }
 }
 
 }  // namespace pelmaro

@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 #include <atomic>
 #include <functional>
@@ -72,12 +73,12 @@ class FileIntake : public QObject {
   // read.
   void captureThen(Kept kept);
 
-  // Where pasted images go; the copies there that the list no longer holds
-  // are deleted now.
+  // Where pasted images go.
   void setPastedFolder(const QString& folder);
-  // Deletes the pasted copies that are neither listed nor `held` (by an undo
-  // that may still bring them back).
-  void dropUnlistedCopies(const QStringList& held);
+  // The list lost `removed` by this program's own doing: the pasted copies
+  // among them, and those lost before, are deleted unless they are listed
+  // again or `held` by an undo that may still bring them back.
+  void letGoOf(const QStringList& removed, const QStringList& held);
 
  Q_SIGNALS:
   void listingChanged();
@@ -111,6 +112,9 @@ class FileIntake : public QObject {
   std::shared_ptr<std::atomic_bool> stopRequested_;
   QFuture<QStringList> listed_;
   QString pastedFolder_;
+  // Pasted copies this run took out of the list, kept while an undo may
+  // bring them back.
+  QSet<QString> leaving_;
 };
 
 }  // namespace pelmaro

@@ -47,16 +47,17 @@ HomeScreen::HomeScreen(
   hasResults_ = hasResults();
   knownFiles_ = controller.state().files();
   // A pasted copy goes once it has left the list and its undo has run out.
-  connect(undo_, &ListUndo::released, this, [this] { intake_->dropUnlistedCopies(undo_->held()); });
+  connect(undo_, &ListUndo::released, this, [this] { intake_->letGoOf({}, undo_->held()); });
   connect(&controller, &QrsController::stateChanged, this, [this] {
     const QStringList& files = controller_.state().files();
     if (files != knownFiles_) {
       const QSet<QString> listed(files.begin(), files.end());
-      const bool lost =
-          std::any_of(knownFiles_.begin(), knownFiles_.end(),
-                      [&listed](const QString& path) { return !listed.contains(path); });
+      QStringList removed;
+      for (const QString& path : knownFiles_) {
+        if (!listed.contains(path)) removed.append(path);
+      }
       knownFiles_ = files;
-      if (lost) intake_->dropUnlistedCopies(undo_->held());
+      if (!removed.isEmpty()) intake_->letGoOf(removed, undo_->held());
     }
     if (hasResults_ != hasResults()) {
       hasResults_ = hasResults();
@@ -93,8 +94,10 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
                                 ambrel::nativeService<ambrel::OutsideRequestService>(*engine),
                                 ambrel::nativeService<ambrel::NotificationService>(*engine),
                                 &container.read(ambrel::settingsServiceProvider));
-  screen->intake()->setPastedFolder(
-      pastedFolder(ambrel::settingsDirectory(container.read(ambrel::appSpecProvider))));
+  // Resolved once, links included, so the copies' paths and the folder
+  // compare as the same place however the settings folder is reached.
+  screen->intake()->setPastedFolder(pastedFolder(
+      resolvedFolder(ambrel::settingsDirectory(container.read(ambrel::appSpecProvider)))));
   return screen;
 }
 

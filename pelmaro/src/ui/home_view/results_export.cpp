@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +11,7 @@
 #include "app/native_services.h"
 #include "app/open_url.h"
 #include "di/qrs_controller.h"
+#include "platform/whole_file.h"
 
 namespace pelmaro {
 
@@ -91,16 +91,7 @@ void ResultsExport::write(const ExportTarget& target) {
   QtConcurrent::run([target, outcomes]() -> QString {
     try {
       const QByteArray bytes = target.json ? resultsJson(outcomes) : resultsCsv(outcomes);
-      QSaveFile file(target.path);
-      if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-      // A short write is a failure even where commit() would not say so.
-      if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-      }
-      if (!file.commit()) return file.errorString();
-      return QString();
+      return ambrel::saveWhole(target.path, bytes).value_or(QString());
     } catch (const std::exception& error) {
       return QString::fromLocal8Bit(error.what());
     }
