@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pelmaro-scan [--json | --csv] [--formats LIST] FILE|FOLDER...\n"
+    "Usage: pelmaro-scan [--json | --csv] [--raw] [--formats LIST] FILE|FOLDER...\n"
     "Reads every QR code (or every code of the formats asked for) in each\n"
     "image file and on every page of each PDF\n"
     "document, in the order given. A folder stands for every such file\n"
@@ -47,7 +47,9 @@ constexpr const char* kUsage =
     "password, broken for one that cannot be opened, or the error's\n"
     "message), then\n"
     "the decoded text. Fields are separated by tabs; tabs, line breaks and\n"
-    "backslashes inside them are written as \\t, \\n, \\r and \\\\. The\n"
+    "backslashes inside them are written as \\t, \\n, \\r and \\\\, and\n"
+    "other control characters, which a terminal would obey, as \\xHH\n"
+    "(U+0000 to U+001F and U+007F) or \\uHHHH (U+0080 to U+009F). The\n"
     "parts of a structured-append sequence are joined into one code.\n"
     "\n"
     "  --json   print one JSON array of {\"path\", \"text\", \"kind\", \"format\",\n"
@@ -65,7 +67,10 @@ constexpr const char* kUsage =
     "           ends) with the header path,code,kind,text,error,page,format:\n"
     "           a row per code, numbered from 1 within its file, or one row\n"
     "           with the error for a file without a code; page is empty for\n"
-    "           an image\n"
+    "           an image; texts are escaped as in the lines above\n"
+    "  --raw    write the texts' control characters as they are: in the\n"
+    "           lines only tabs, line breaks and backslashes are escaped, and\n"
+    "           the CSV is the one \"Save results...\" writes\n"
     "  --formats LIST\n"
     "           the symbologies to read, separated by commas, or all: qr\n"
     "           (the default), microqr, datamatrix, aztec, pdf417, ean13, ean8,\n"
@@ -78,20 +83,21 @@ constexpr const char* kUsage =
 
 // The path goes out as the system's own bytes, so a name that is not UTF-8
 // can be passed on to another program as it came in.
-void printLines(const QList<pelmaro::ScanOutcome>& outcomes) {
+void printLines(const QList<pelmaro::ScanOutcome>& outcomes, pelmaro::Controls controls) {
+  const auto escaped = [controls](const QString& text) {
+    return pelmaro::escapedText(text, controls);
+  };
   for (const auto& o : outcomes) {
-    const QByteArray path = ambrel::nativePath(pelmaro::escapedText(o.path())) + '\t';
+    const QByteArray path = ambrel::nativePath(escaped(o.path())) + '\t';
     QByteArray lines;
     const auto line = [&](const QString& rest) { lines += path + rest.toUtf8() + '\n'; };
     if (!o.isSuccess()) {
-      line(pelmaro::escapedText(*o.error()) + QLatin1Char('\t'));
+      line(escaped(*o.error()) + QLatin1Char('\t'));
     } else if (o.codes().isEmpty()) {
-      line(pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') +
-           pelmaro::escapedText(*o.text()));
+      line(pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text()));
     } else {
       for (const auto& code : o.codes()) {
-        line(pelmaro::qrContentKindName(code.kind()) + QLatin1Char('\t') +
-             pelmaro::escapedText(code.text()));
+        line(pelmaro::qrContentKindName(code.kind()) + QLatin1Char('\t') + escaped(code.text()));
       }
     }
     std::fwrite(lines.constData(), 1, static_cast<std::size_t>(lines.size()), stdout);
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   enum class Output { lines, json, csv } output = Output::lines;
   bool optionsEnded = false;
+  bool raw = false;
   QStringList files;
   bool anyGiven = false;
   pelmaro::CodeFormats formats = pelmaro::CodeFormats::qrOnly();
@@ -177,6 +184,8 @@ int main(int argc, char** argv) {
         output = Output::json;
       } else if (arg == QLatin1String("--csv")) {
         output = Output::csv;
+      } else if (arg == QLatin1String("--raw")) {
+        raw = true;
       } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -215,10 +224,11 @@ int main(int argc, char** argv) {
       print(pelmaro::resultsJson(outcomes));
       break;
     case Output::csv:
-      print(pelmaro::resultsCsv(outcomes));
+      print(pelmaro::resultsCsv(outcomes,
+                                raw ? pelmaro::CsvTexts::asTheyAre : pelmaro::CsvTexts::escaped));
       break;
     case Output::lines:
-      printLines(outcomes);
+      printLines(outcomes, raw ? pelmaro::Controls::kept : pelmaro::Controls::escaped);
       break;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_path.h"
+#include "qr_image.h"
 #include "qr_pdf.h"
 
 #include <QDir>
@@ -51,6 +52,31 @@ TEST(PelmaroScanCli, PrintsOneEscapedLinePerFileInOrder) {
             fixture("multiline.png").toUtf8() + "\ttext\tfirst line\\nsecond line\\nthird line");
   EXPECT_EQ(lines[1], fixture("note.txt").toUtf8() + "\tunsupported\t");
   EXPECT_EQ(lines[2], "-missing.png\tmissing\t");
+}
+
+// A code's text reaches a terminal only as text: the escape sequences that
+// would retitle the window, clear the screen or ring, a NUL and a C1 control
+// are written out unless --raw asks for the bytes.
+TEST(PelmaroScanCli, ControlCharactersOfATextAreEscapedUnlessRaw) {
+  QTemporaryDir dir;
+  const QString text = QStringLiteral(
+                           "a\x1b]0;owned\x07"
+                           "b\x1b[2J") +
+                       QChar(0) + QChar(0x9b) + "c\\";
+  const QString image = dir.filePath("code.png");
+  ASSERT_TRUE(qrImage(text).save(image));
+  const QByteArray shown = "a\\x1b]0;owned\\x07b\\x1b[2J\\x00\\u009bc\\\\";
+
+  const CliRun lines = run({image});
+  EXPECT_EQ(lines.out, image.toUtf8() + "\ttext\t" + shown + "\n");
+  const CliRun csv = run({"--csv", image});
+  EXPECT_TRUE(csv.out.contains(",text," + shown + ",")) << csv.out.constData();
+
+  const CliRun rawLines = run({"--raw", image});
+  EXPECT_EQ(rawLines.out,
+            image.toUtf8() + "\ttext\t" + text.left(text.size() - 1).toUtf8() + "\\\\\n");
+  const CliRun rawCsv = run({"--csv", "--raw", image});
+  EXPECT_TRUE(rawCsv.out.contains(text.toUtf8())) << rawCsv.out.toHex().constData();
 }
 
 // A folder is its image files, each an entry of its own, in the listing's order.

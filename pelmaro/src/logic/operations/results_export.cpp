@@ -113,14 +113,14 @@ QByteArray csvField(const QString& value) {
   return '"' + bytes.replace("\"", "\"\"") + '"';
 }
 
-QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
+QByteArray resultsCsv(const QList<ScanOutcome>& outcomes, CsvTexts texts) {
   // The format came last, so a reader of the older columns finds them where
   // they were.
   QByteArray csv = "\xEF\xBB\xBFpath,code,kind,text,error,page,format\r\n";
-  const auto row = [&csv](const QList<QString>& fields) {
+  const auto row = [&csv, texts](const QList<QString>& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
       if (i > 0) csv += ',';
-      csv += csvField(fields[i]);
+      csv += csvField(texts == CsvTexts::escaped ? escapedText(fields[i]) : fields[i]);
     }
     csv += "\r\n";
   };
@@ -145,7 +145,7 @@ QByteArray resultsCsv(const QList<ScanOutcome>& outcomes) {
   return csv;
 }
 
-QString escapedText(const QString& text) {
+QString escapedText(const QString& text, Controls controls) {
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
@@ -163,7 +163,19 @@ QString escapedText(const QString& text) {
         out += QLatin1String("\\r");
         break;
       default:
-        out += c;
+        // Any other control character would be obeyed by a terminal: ESC
+        // starts a sequence that moves the cursor or retitles the window, BEL
+        // rings, BS and NUL hide what was written. C1 controls (U+0080 to
+        // U+009F) are the same sequences in one character.
+        if (controls == Controls::kept) {
+          out += c;
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+          out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) {
+          out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+          out += c;
+        }
     }
   }
   return out;

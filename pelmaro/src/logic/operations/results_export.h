@@ -18,12 +18,16 @@ namespace pelmaro {
 // A path byte that is not UTF-8 is written as a \udcXX escape.
 QByteArray resultsJson(const QList<ScanOutcome>& outcomes);
 
+// How the CSV writes the fields' texts: as they are (a file), or escaped as
+// escapedText does (a terminal, which would obey control characters).
+enum class CsvTexts { asTheyAre, escaped };
+
 // The same outcomes as CSV (RFC 4180): UTF-8 with a byte-order mark, so that
 // spreadsheets take it as UTF-8, lines ended by CR LF, the header
 // path,code,kind,text,error,page and then a row per code, numbered from 1
 // within its file, or a single row with the error for a file without one. The
 // page is left empty for an image.
-QByteArray resultsCsv(const QList<ScanOutcome>& outcomes);
+QByteArray resultsCsv(const QList<ScanOutcome>& outcomes, CsvTexts texts = CsvTexts::asTheyAre);
 
 // Where "Save results…" writes, and in which format.
 struct ExportTarget {
@@ -38,9 +42,13 @@ struct ExportTarget {
 // when the type changes; the file written is the same with all of them.
 ExportTarget exportTarget(const QString& chosenPath, int group);
 
-// A text on one line: backslash, tab, line feed and carriage return written as
-// \\, \t, \n and \r, as the command-line tool and "Copy all" write them.
-QString escapedText(const QString& text);
+// A text on one line and safe on a terminal: backslash, tab, line feed and
+// carriage return written as \\, \t, \n and \r, other control characters as
+// \xHH (C0 and DEL) or \uHHHH (C1), as the command-line tool and "Copy all"
+// write them; with Controls::kept, only the first four are escaped, for a
+// reader that wants the text's own bytes.
+enum class Controls { escaped, kept };
+QString escapedText(const QString& text, Controls controls = Controls::escaped);
 
 // What "Copy all" puts on the clipboard: a line per code of every read file,
 // its file name, kind and text separated by tabs, texts escaped as above.
