@@ -9,6 +9,7 @@
 
 #include "logic/decode/alignment_fit.h"
 #include "logic/decode/decode_qr.h"
+#include "logic/decode/finder_completion.h"
 #include "logic/decode/finder_locator.h"
 #include "logic/decode/module_sampler.h"
 #include "logic/decode/symbol_geometry.h"
@@ -37,6 +38,12 @@ constexpr double kMinModulePixels = 2.0;
 // listed than are tried.
 constexpr int kMostTriples = 6;
 constexpr int kListedTriples = 4 * kMostTriples;
+
+// When no triple of patterns found reads, pairs of the best-confirmed
+// patterns are completed with a third looked for where they place it: a
+// photo of one code confirms its own patterns best.
+constexpr int kPairedFinders = 6;
+constexpr int kMostCompleted = 4;
 
 // The version information is protected against three wrong bits.
 constexpr int kVersionErrors = 3;
@@ -160,9 +167,9 @@ std::optional<QrDecodeResult> readTriple(const LuminanceView& view, const Finder
 std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
                                               const ReadBudget& budget) {
   const LuminanceView view = viewOf(luminance);
+  const std::vector<LocatedFinder> finders = locateFinders(view, kMinModulePixels);
   const std::vector<FinderTriple> triples =
-      largeTriples(locateFinders(view, kMinModulePixels),
-                   qr_symbol::dimensionOf(kSmallestVersion - 1), kListedTriples);
+      largeTriples(finders, qr_symbol::dimensionOf(kSmallestVersion - 1), kListedTriples);
   // A sheet may hold several such codes: each triple not within a code
   // already read is tried.
   QList<ReadCode> codes;
@@ -181,6 +188,17 @@ std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
     if (alreadyRead(triple)) continue;
     ++tried;
     if (auto r = readTriple(view, triple, budget)) codes.append(r->codes());
+  }
+  if (codes.isEmpty() && !budget.spent()) {
+    for (const FinderTriple& triple :
+         completedTriples(view, finders, qr_symbol::dimensionOf(kSmallestVersion - 1),
+                          kPairedFinders, kMostCompleted)) {
+      if (budget.spent()) break;
+      if (auto r = readTriple(view, triple, budget)) {
+        codes.append(r->codes());
+        break;
+      }
+    }
   }
   if (codes.isEmpty()) return std::nullopt;
   return QrDecodeResult::success(codes.front().text, codes);
