@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <span>
 
 #include "logic/decode/piecewise_grid.h"
 
@@ -12,23 +14,29 @@ namespace {
 
 // The missing pattern is looked for this many modules either way of where
 // the pair places it: perspective moves a far corner by about that much.
-constexpr double kSearchModules = 3.0;
+constexpr double kSearchModules = 2.0;
+
+// The largest code, in modules.
+constexpr double kMaxDimension = 177;
 
 // Below this correlation with the rings, the place is taken for data.
 constexpr double kMinCorrelation = 0.6;
 
-// A match further from where it was expected must be that much better.
 constexpr double kDistancePenalty = 0.01;
 
 // How well the image around `centre` matches a finder pattern's rings, its
 // modules `across` and `down` (one module each, in pixels): the correlation
 // of four points in each module of the dark ring (7 x 7) and the light ring
-// (5 x 5) with what they should be. The centre square is not looked at.
+// (5 x 5) with what they should be, or of each module's centre alone for
+// a coarse look. The centre square is not looked at.
 // Glare brightens a pattern from one side: the grey levels' slope across
 // the rings is taken out first. The points lie symmetrically about the
 // centre, so the slope and the rings do not mix.
-double ringCorrelation(const LuminanceView& view, QPointF centre, QPointF across, QPointF down) {
-  constexpr std::array kSub = {-0.25, 0.25};
+double ringCorrelation(const LuminanceView& view, QPointF centre, QPointF across, QPointF down,
+                       bool fine) {
+  constexpr std::array kFine = {-0.25, 0.25};
+  constexpr std::array kCoarse = {0.0};
+  const std::span<const double> kSub = fine ? std::span<const double>(kFine) : kCoarse;
   double sum = 0;
   double sumSquares = 0;
   double sumDark = 0;
@@ -76,30 +84,32 @@ struct Match {
   double correlation = -1;
 };
 
-// The best match around `expected`: half a module apart first, then an
-// eighth around the best.
+// The best match around `expected`: half a module apart with one point a
+// module first, then an eighth apart around the best with four.
 Match searchRings(const LuminanceView& view, QPointF expected, QPointF across, QPointF down) {
-  Match best;
+  QPointF coarseBest;
   double bestScore = -2;
-  QPointF bestOffset;
-  const auto tryAt = [&](QPointF offset) {
-    const QPointF at = expected + offset.x() * across + offset.y() * down;
-    const double c = ringCorrelation(view, at, across, down);
-    const double score = c - kDistancePenalty * QPointF::dotProduct(offset, offset);
-    if (score > bestScore) {
-      bestScore = score;
-      bestOffset = offset;
-      best = {at, c};
-    }
-  };
   const int coarse = static_cast<int>(kSearchModules * 2);
   for (int j = -coarse; j <= coarse; ++j) {
-    for (int i = -coarse; i <= coarse; ++i) tryAt(QPointF(i * 0.5, j * 0.5));
+    for (int i = -coarse; i <= coarse; ++i) {
+      const QPointF offset(i * 0.5, j * 0.5);
+      const double c = ringCorrelation(view, expected + offset.x() * across + offset.y() * down,
+                                       across, down, false);
+      // A match further from where it was expected must be that much better.
+      const double score = c - kDistancePenalty * QPointF::dotProduct(offset, offset);
+      if (score > bestScore) {
+        bestScore = score;
+        coarseBest = offset;
+      }
+    }
   }
-  const QPointF centre = bestOffset;
-  for (int j = -4; j <= 4; ++j) {
-    for (int i = -4; i <= 4; ++i) {
-      if (i != 0 || j != 0) tryAt(centre + QPointF(i * 0.125, j * 0.125));
+  Match best;
+  for (int j = -2; j <= 2; ++j) {
+    for (int i = -2; i <= 2; ++i) {
+      const QPointF offset = coarseBest + QPointF(i * 0.125, j * 0.125);
+      const QPointF at = expected + offset.x() * across + offset.y() * down;
+      const double c = ringCorrelation(view, at, across, down, true);
+      if (c > best.correlation) best = {at, c};
     }
   }
   return best;
@@ -144,7 +154,16 @@ std::vector<FinderTriple> completedTriples(const LuminanceView& view,
           {(a.centre + b.centre + perpendicular) / 2, v + perpendicular},
           {(a.centre + b.centre - perpendicular) / 2, v + perpendicular},
       }};
-      for (const Guess& g : guesses) {
+      // The pair's distance in modules, as a side and as a diagonal.
+      const double apart = std::hypot(v.x(), v.y()) / module;
+      const auto spans = [&](double side) {
+        return side + 7 >= minDimension && side + 7 <= kMaxDimension;
+      };
+      const bool asSide = spans(apart);
+      const bool asDiagonal = spans(apart / std::numbers::sqrt2);
+      for (std::size_t k = 0; k < guesses.size(); ++k) {
+        const Guess& g = guesses[k];
+        if (!(k < 4 ? asSide : asDiagonal)) continue;
         if (g.at.x() < 0 || g.at.y() < 0 || g.at.x() >= view.width || g.at.y() >= view.height) {
           continue;
         }
