@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "logic/decode/alignment_fit.h"
+#include "logic/decode/code_layout.h"
 #include "logic/decode/decode_qr.h"
+#include "logic/decode/finder_completion.h"
 #include "logic/decode/finder_locator.h"
 #include "logic/decode/module_sampler.h"
 #include "logic/decode/symbol_geometry.h"
@@ -37,6 +39,18 @@ constexpr double kMinModulePixels = 2.0;
 // listed than are tried.
 constexpr int kMostTriples = 6;
 constexpr int kListedTriples = 4 * kMostTriples;
+
+// When no triple of patterns found reads, pairs of the best-confirmed
+// patterns are completed with a third looked for where they place it: a
+// photo of one code confirms its own patterns best.
+constexpr int kPairedFinders = 6;
+constexpr int kMostCompleted = 4;
+
+// Patterns of modules this wide or wider are looked for again at half size,
+// where only such patterns count. A close-up holds one code, whose triple
+// is the best confirmed: the first two are tried, and no pair is completed.
+constexpr double kWideModulePixels = 10.0;
+constexpr int kMostHalvedTriples = 2;
 
 // The version information is protected against three wrong bits.
 constexpr int kVersionErrors = 3;
@@ -155,17 +169,24 @@ std::optional<QrDecodeResult> readTriple(const LuminanceView& view, const Finder
   return std::nullopt;
 }
 
-}  // namespace
+// The codes read through the view's triples, found or completed, and the
+// widest module of any pattern found.
+struct GridRead {
+  QList<ReadCode> codes;
+  double widestModule = 0;
+};
 
-std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
-                                              const ReadBudget& budget) {
-  const LuminanceView view = viewOf(luminance);
+GridRead readGrids(const LuminanceView& view, double minModule, int mostTriples, bool complete,
+                   const ReadBudget& budget) {
+  GridRead out;
+  const std::vector<LocatedFinder> finders = locateFinders(view, minModule);
+  for (const LocatedFinder& f : finders)
+    out.widestModule = std::max(out.widestModule, f.moduleSize);
   const std::vector<FinderTriple> triples =
-      largeTriples(locateFinders(view, kMinModulePixels),
-                   qr_symbol::dimensionOf(kSmallestVersion - 1), kListedTriples);
+      largeTriples(finders, qr_symbol::dimensionOf(kSmallestVersion - 1), kListedTriples);
   // A sheet may hold several such codes: each triple not within a code
   // already read is tried.
-  QList<ReadCode> codes;
+  QList<ReadCode>& codes = out.codes;
   const auto alreadyRead = [&codes](const FinderTriple& t) {
     for (const ReadCode& code : codes) {
       const QPolygonF outline(QList<QPointF>(code.corners.begin(), code.corners.end()));
@@ -177,13 +198,61 @@ std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
   };
   int tried = 0;
   for (const FinderTriple& triple : triples) {
-    if (budget.spent() || tried == kMostTriples) break;
+    if (budget.spent() || tried == mostTriples) break;
     if (alreadyRead(triple)) continue;
     ++tried;
     if (auto r = readTriple(view, triple, budget)) codes.append(r->codes());
   }
-  if (codes.isEmpty()) return std::nullopt;
-  return QrDecodeResult::success(codes.front().text, codes);
+  if (complete && codes.isEmpty() && !budget.spent()) {
+    for (const FinderTriple& triple :
+         completedTriples(view, finders, qr_symbol::dimensionOf(kSmallestVersion - 1),
+                          kPairedFinders, kMostCompleted)) {
+      if (budget.spent()) break;
+      if (auto r = readTriple(view, triple, budget)) {
+        codes.append(r->codes());
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// The luminance at half its size, each pixel the mean of four.
+Luminance halved(const Luminance& lum) {
+  Luminance out;
+  out.width = lum.width / 2;
+  out.height = lum.height / 2;
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    const std::uint8_t* top = lum.pixels.data() + static_cast<std::size_t>(2 * y) * lum.width;
+    const std::uint8_t* bottom = top + lum.width;
+    std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * out.width;
+    for (int x = 0; x < out.width; ++x) {
+      row[x] = static_cast<std::uint8_t>(
+          (top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1] + 2) / 4);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance,
+                                              const ReadBudget& budget) {
+  GridRead read = readGrids(viewOf(luminance), kMinModulePixels, kMostTriples, true, budget);
+  // The patterns are thresholded against a window narrower than a pattern
+  // of wide modules: a close-up photo may show one of its patterns and lose
+  // the others in their own centres. Half the size brings them in.
+  if (read.codes.isEmpty() && read.widestModule >= kWideModulePixels && !budget.spent()) {
+    const Luminance half = halved(luminance);
+    // Each pixel of the half covers two of the luminance's either way, an
+    // odd last row or column left out.
+    read.codes = scaledCodes(
+        readGrids(viewOf(half), kWideModulePixels / 2, kMostHalvedTriples, false, budget).codes, 2,
+        2);
+  }
+  if (read.codes.isEmpty()) return std::nullopt;
+  return QrDecodeResult::success(read.codes.front().text, read.codes);
 }
 
 }  // namespace pelmaro

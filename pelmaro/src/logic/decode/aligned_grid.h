@@ -17,8 +17,10 @@ namespace pelmaro {
 // where the grid places it and compared with the modules around it, and a
 // clean copy of the modules, drawn anew, handed to the reader, which corrects
 // what the sampling got wrong. Every such code found is read, each in the
-// luminance's pixels. Nothing when no three finder patterns of such a code
-// are found, which a quick scan of the image tells.
+// luminance's pixels. A finder pattern the scan misses (glare over it, a
+// shape in its centre) is looked for where two found ones place it, and a
+// close-up's wide patterns at half size. Nothing when no two finder
+// patterns of such a code are found, which a quick scan of the image tells.
 std::optional<QrDecodeResult> readAlignedGrid(const Luminance& luminance, const ReadBudget& budget);
 
 }  // namespace pelmaro

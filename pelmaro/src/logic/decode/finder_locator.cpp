@@ -239,6 +239,48 @@ std::vector<LocatedFinder> locateFinders(const LuminanceView& view, double minMo
   return clusters;
 }
 
+std::optional<std::pair<FinderTriple, double>> tripleOf(const LocatedFinder& a,
+                                                        const LocatedFinder& b,
+                                                        const LocatedFinder& c, int minDimension) {
+  std::array<const LocatedFinder*, 3> f{&a, &b, &c};
+  const auto [small, large] = std::minmax({f[0]->moduleSize, f[1]->moduleSize, f[2]->moduleSize});
+  // Seen at a steep angle, the near pattern is nearly twice the far one.
+  if (large > small * 1.8) return std::nullopt;
+  // The corner is the pattern facing the longest side.
+  const double ab = distance(f[0]->centre, f[1]->centre);
+  const double bc = distance(f[1]->centre, f[2]->centre);
+  const double ca = distance(f[2]->centre, f[0]->centre);
+  if (ca >= ab && ca >= bc) {
+    std::swap(f[0], f[1]);
+  } else if (ab >= bc && ab >= ca) {
+    std::swap(f[0], f[2]);
+  }
+  const QPointF toP = f[1]->centre - f[0]->centre;
+  const QPointF toQ = f[2]->centre - f[0]->centre;
+  const double p = std::hypot(toP.x(), toP.y());
+  const double q = std::hypot(toQ.x(), toQ.y());
+  // Two sides of a square in perspective: of like length, at 60 to 120
+  // degrees.
+  if (p < q * 0.5 || q < p * 0.5) return std::nullopt;
+  const double cosine = (toP.x() * toQ.x() + toP.y() * toQ.y()) / (p * q);
+  if (std::abs(cosine) > 0.5) return std::nullopt;
+  const double alongP = p / ((f[0]->moduleSize + f[1]->moduleSize) / 2);
+  const double alongQ = q / ((f[0]->moduleSize + f[2]->moduleSize) / 2);
+  // Both sides are as many modules long, measured in their own patterns'
+  // modules.
+  if (std::abs(alongP - alongQ) > 0.3 * std::max(alongP, alongQ)) return std::nullopt;
+  const double dimension = (alongP + alongQ) / 2 + 7;
+  if (dimension < minDimension) return std::nullopt;
+  // Upright, the top-right pattern lies clockwise of the bottom-left one as
+  // seen from the corner (y grows downwards).
+  const bool clockwise = toP.x() * toQ.y() - toP.y() * toQ.x() > 0;
+  FinderTriple t{*f[0], clockwise ? *f[1] : *f[2], clockwise ? *f[2] : *f[1], dimension};
+  // Well confirmed patterns at the corners of a square come first.
+  const double score = std::min({f[0]->hits, f[1]->hits, f[2]->hits}) * (1 - std::abs(cosine)) *
+                       std::min(p, q) / std::max(p, q);
+  return std::pair{t, score};
+}
+
 std::vector<FinderTriple> largeTriples(const std::vector<LocatedFinder>& finders, int minDimension,
                                        int most) {
   struct Scored {
@@ -250,44 +292,9 @@ std::vector<FinderTriple> largeTriples(const std::vector<LocatedFinder>& finders
   for (std::size_t a = 0; a < n; ++a) {
     for (std::size_t b = a + 1; b < n; ++b) {
       for (std::size_t c = b + 1; c < n; ++c) {
-        std::array<const LocatedFinder*, 3> f{&finders[a], &finders[b], &finders[c]};
-        const auto [small, large] =
-            std::minmax({f[0]->moduleSize, f[1]->moduleSize, f[2]->moduleSize});
-        // Seen at a steep angle, the near pattern is nearly twice the far one.
-        if (large > small * 1.8) continue;
-        // The corner is the pattern facing the longest side.
-        const double ab = distance(f[0]->centre, f[1]->centre);
-        const double bc = distance(f[1]->centre, f[2]->centre);
-        const double ca = distance(f[2]->centre, f[0]->centre);
-        if (ca >= ab && ca >= bc) {
-          std::swap(f[0], f[1]);
-        } else if (ab >= bc && ab >= ca) {
-          std::swap(f[0], f[2]);
+        if (auto t = tripleOf(finders[a], finders[b], finders[c], minDimension)) {
+          found.push_back({t->first, t->second});
         }
-        const QPointF toP = f[1]->centre - f[0]->centre;
-        const QPointF toQ = f[2]->centre - f[0]->centre;
-        const double p = std::hypot(toP.x(), toP.y());
-        const double q = std::hypot(toQ.x(), toQ.y());
-        // Two sides of a square in perspective: of like length, at 60 to 120
-        // degrees.
-        if (p < q * 0.5 || q < p * 0.5) continue;
-        const double cosine = (toP.x() * toQ.x() + toP.y() * toQ.y()) / (p * q);
-        if (std::abs(cosine) > 0.5) continue;
-        const double alongP = p / ((f[0]->moduleSize + f[1]->moduleSize) / 2);
-        const double alongQ = q / ((f[0]->moduleSize + f[2]->moduleSize) / 2);
-        // Both sides are as many modules long, measured in their own
-        // patterns' modules.
-        if (std::abs(alongP - alongQ) > 0.3 * std::max(alongP, alongQ)) continue;
-        const double dimension = (alongP + alongQ) / 2 + 7;
-        if (dimension < minDimension) continue;
-        // Upright, the top-right pattern lies clockwise of the bottom-left one
-        // as seen from the corner (y grows downwards).
-        const bool clockwise = toP.x() * toQ.y() - toP.y() * toQ.x() > 0;
-        FinderTriple t{*f[0], clockwise ? *f[1] : *f[2], clockwise ? *f[2] : *f[1], dimension};
-        // Well confirmed patterns at the corners of a square come first.
-        const double score = std::min({f[0]->hits, f[1]->hits, f[2]->hits}) *
-                             (1 - std::abs(cosine)) * std::min(p, q) / std::max(p, q);
-        found.push_back({t, score});
       }
     }
   }

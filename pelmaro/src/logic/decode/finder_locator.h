@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "logic/decode/qr_reader.h"
@@ -32,6 +34,13 @@ struct FinderTriple {
 // merged. Thresholded against the mean of the surroundings, so uneven light
 // does not matter.
 std::vector<LocatedFinder> locateFinders(const LuminanceView& view, double minModule);
+
+// The three patterns as one code's corners, named, with a score that puts
+// well confirmed patterns at the corners of a square first; nothing when
+// they stand otherwise or span fewer than `minDimension` modules.
+std::optional<std::pair<FinderTriple, double>> tripleOf(const LocatedFinder& a,
+                                                        const LocatedFinder& b,
+                                                        const LocatedFinder& c, int minDimension);
 
 // Triples of like-sized patterns standing at the corners of a square (in
 // perspective) at least `minDimension` modules wide, best first, at most
