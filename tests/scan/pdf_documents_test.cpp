@@ -110,17 +110,20 @@ TEST(PdfDocuments, DocumentsThatCannotBeReadSayWhy) {
   }
 }
 
-// An image whose metadata holds "%PDF-" near its start is read as an image.
+// An image whose metadata holds "%PDF-" near its start is read as an image,
+// and so is a file that is a valid PNG and a valid PDF at once (made by
+// make_hostile_pdfs.py): the code every image viewer shows is the one read.
 TEST(PdfDocuments, ImagesThatMentionPdfStayImages) {
   QTemporaryDir dir;
   QImage image(fixture("hello.png"));
   image.setText("Comment", "%PDF-1.7 exported");
   const QString path = dir.filePath("mentions-pdf.png");
   ASSERT_TRUE(image.save(path));
-  QFile saved(path);
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  ASSERT_TRUE(looksLikePdf(saved.read(1024)));
-  EXPECT_EQ(ScanOps::scanOne(path).text(), "https://example.com/hello");
+  for (const QString& file : {path, fixture("png-and-pdf.png")}) {
+    EXPECT_EQ(ScanOps::scanOne(file).text(), "https://example.com/hello") << file.toStdString();
+  }
+  EXPECT_EQ(PdfPages(fixture("png-and-pdf.png")).state(), PdfPages::State::Open)
+      << "the fixture is a PDF as well";
 }
 
 TEST(PdfDocuments, PasswordProtectedDocumentIsLocked) {
@@ -167,6 +170,9 @@ TEST(PdfDocuments, KnownByTheirFirstKilobyte) {
   EXPECT_TRUE(looksLikePdf(QByteArray(1000, ' ') + "%PDF-1.4"));
   EXPECT_FALSE(looksLikePdf(QByteArray(1024, ' ') + "%PDF-1.4"));
   EXPECT_FALSE(looksLikePdf("\x89PNG\r\n\x1a\n"));
+  for (const char* image : {"\x89PNG\r\n\x1a\n", "\xff\xd8\xff\xe0", "GIF89a", "BM", "RIFF"}) {
+    EXPECT_FALSE(looksLikePdf(QByteArray(image) + "....%PDF-1.4\n")) << image;
+  }
   EXPECT_FALSE(looksLikePdf(""));
 }
 

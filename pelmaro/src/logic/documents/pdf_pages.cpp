@@ -83,7 +83,23 @@ PdfPages::State stateOf(qint32 state) {
 
 }  // namespace
 
-bool looksLikePdf(const QByteArray& head) { return head.left(1024).contains("%PDF-"); }
+bool looksLikePdf(const QByteArray& head) {
+  // A file that starts as an image is that image, as every viewer shows it,
+  // whatever it holds further on: a PDF hidden in a PNG's text chunk and
+  // after its end is still the PNG.
+  static const QByteArray kImageStarts[] = {QByteArrayLiteral("\x89PNG\r\n\x1a\n"),
+                                            QByteArrayLiteral("\xff\xd8\xff"),
+                                            QByteArrayLiteral("GIF87a"),
+                                            QByteArrayLiteral("GIF89a"),
+                                            QByteArrayLiteral("BM"),
+                                            QByteArrayLiteral("II*\0"),
+                                            QByteArrayLiteral("MM\0*"),
+                                            QByteArrayLiteral("RIFF")};
+  for (const QByteArray& start : kImageStarts) {
+    if (head.startsWith(start)) return false;
+  }
+  return head.left(1024).contains("%PDF-");
+}
 
 QSize pageRenderSize(QSizeF points) {
   if (!(points.width() > 0) || !(points.height() > 0)) return {};

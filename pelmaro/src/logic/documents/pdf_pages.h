@@ -23,7 +23,8 @@ inline constexpr int kPdfPageDpi = 300;
 inline constexpr qint64 kPdfPageMaxPixels = 24LL * 1000 * 1000;
 
 // The file starts like a PDF: "%PDF-" within its first kilobyte, which is
-// where readers accept it.
+// where readers accept it, and no image signature (PNG, JPEG, GIF, BMP, TIFF,
+// RIFF for WebP) before it.
 bool looksLikePdf(const QByteArray& head);
 
 // The pixels a page of `points` (1/72 inch) is drawn at: kPdfPageDpi, scaled
