@@ -2,6 +2,8 @@
 // set apart, and each reason for doubt is named.
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "logic/details/link_review.h"
 
 namespace {
@@ -65,6 +67,48 @@ TEST(LinkReview, OpensOnlyWebMailAndPhoneLinks) {
         "mailto:a@b.c?subject=%C2%A0x", "mailto:a%20b@c.d", "https://example.com/\xe2\x80\x8b"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(reviewLink(QString::fromUtf8(text)).openable);
+  }
+}
+
+// Hosts written so that they read as Latin ones are shown in their plain form
+// with a warning: a look-alike, or mixed scripts where the top-level domain
+// is Latin; honest names in other alphabets are not.
+TEST(LinkReview, HostsThatImitateLatinOnesAreShownPlainAndNamed) {
+  const struct {
+    const char* host;
+    bool flagged;
+  } cases[] = {
+      // One script throughout: only the look-alike rule sees these.
+      {"\u0261oogle.com", true},                              // Latin small script g
+      {"\u1d18aypal.com", true},                              // small capital P
+      {"\u0430\u0440\u0440\u04cf\u0435.\u0440\u0444", true},  // аррӏе.рф, with the palochka
+      {"\u0441\u043e\u0441\u043e.com", true},                 // сосо.com reads coco.com
+      {"\u0455\u0441\u043e\u0440\u0435.net", true},           // ѕсоре.net reads scope.net
+      {"\u03bf\u03ba.com", true},                             // Greek οκ.com reads ok.com
+      {"\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444", false},  // пример.рф
+      {"\u0440\u0443\u0441.\u0440\u0444", false},  // рус.рф, Russian under .рф
+      {"\u044f\u043d\u0434\u0435\u043a\u0441.\u0440\u0444", false},  // яндекс.рф
+      {"\u03b5\u03bb\u03bb\u03ac\u03b4\u03b1.\u03b5\u03bb", false},  // ελλάδα.ελ
+      {"b\u00fccher.de", false},
+      {"\u0131\u015f\u0131k.com.tr", false},  // Turkish dotless i
+      {"\u4f8b\u3048.jp", false},             // Han and Hiragana, as Japanese is written
+      {"\ud55c\uad6d\u4e2d.kr", false},       // Hangul and Han
+      {"example.com", false},
+  };
+  for (const auto& c : cases) {
+    const QString host = QString::fromUtf8(c.host);
+    SCOPED_TRACE(host.toStdString());
+    const pelmaro::LinkReview r = reviewLink("https://" + host + "/x");
+    ASSERT_TRUE(r.openable);
+    EXPECT_EQ(r.lookAlike || r.mixedScripts, c.flagged);
+    // Qt itself shows a host in Unicode only under the top-level domains it
+    // trusts to police their names; under others it is in its plain form
+    // whatever it holds.
+    if (c.flagged) {
+      const QString plain = QString::fromLatin1(QUrl::toAce(host));
+      EXPECT_EQ(r.host, plain);
+      EXPECT_EQ(r.address, "https://" + plain + "/x");
+    }
   }
 }
 

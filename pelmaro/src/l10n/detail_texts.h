@@ -46,6 +46,9 @@ class DetailTexts : public QObject {
   Q_INVOKABLE virtual QString warnUserInfo(const QString& host) const = 0;
   // The host mixes alphabets; `asciiHost` is its punycode form.
   Q_INVOKABLE virtual QString warnMixedScripts(const QString& asciiHost) const = 0;
+  // The host imitates a Latin one in letters of another kind; `asciiHost` is
+  // its punycode form.
+  Q_INVOKABLE virtual QString warnLookAlike(const QString& asciiHost) const = 0;
   // "wifi", "contact", ... as the payload readers name the types; the key
   // itself for one it does not know.
   Q_INVOKABLE virtual QString typeName(const QString& type) const = 0;

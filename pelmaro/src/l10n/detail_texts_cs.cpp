@@ -136,6 +136,7 @@ class DetailTextsCs final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Adresa je delší než toto okno: přečtěte si ji až do konce, než ji otevřete."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Část před „@“ není web: tento odkaz otevře %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Název webu míchá různé abecedy; jeho prostá podoba je %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Název webu používá písmena, která jen vypadají jako latinková; jeho prostá podoba je %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

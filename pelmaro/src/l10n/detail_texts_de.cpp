@@ -136,6 +136,7 @@ class DetailTextsDe final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Die Adresse ist länger als dieses Fenster: Lesen Sie sie bis zum Ende, bevor Sie sie öffnen."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Der Teil vor „@“ ist nicht die Website: Dieser Link öffnet %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Der Name der Website mischt Alphabete; seine einfache Form ist %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Der Name der Website verwendet Buchstaben, die nur wie lateinische aussehen; seine einfache Form ist %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsEn final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("The address is longer than this window: read it to its end before you open it."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("The part before “@” is not the site: this link opens %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("The site name mixes alphabets; its plain form is %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("The site name uses letters that only look like Latin ones; its plain form is %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

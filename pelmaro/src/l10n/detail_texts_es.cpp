@@ -136,6 +136,7 @@ class DetailTextsEs final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("La dirección es más larga que esta ventana: léela hasta el final antes de abrirla."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("La parte anterior a «@» no es el sitio: este enlace abre %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("El nombre del sitio mezcla alfabetos; su forma simple es %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("El nombre del sitio usa letras que solo parecen latinas; su forma simple es %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsFr final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("L’adresse est plus longue que cette fenêtre : lisez-la jusqu’au bout avant de l’ouvrir."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("La partie avant « @ » n’est pas le site : ce lien ouvre %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Le nom du site mélange plusieurs alphabets ; sa forme simple est %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Le nom du site utilise des lettres qui ne font que ressembler à des lettres latines ; sa forme simple est %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

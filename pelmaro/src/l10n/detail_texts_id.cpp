@@ -136,6 +136,7 @@ class DetailTextsId final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Alamat ini lebih panjang dari jendela ini: baca sampai akhir sebelum Anda membukanya."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Bagian sebelum “@” bukan situsnya: tautan ini membuka %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Nama situs ini mencampur beberapa alfabet; bentuk sederhananya adalah %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Nama situs ini memakai huruf yang hanya mirip huruf Latin; bentuk sederhananya adalah %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsIt final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("L’indirizzo è più lungo di questa finestra: leggilo fino alla fine prima di aprirlo."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("La parte prima di «@» non è il sito: questo link apre %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Il nome del sito mescola alfabeti diversi; la sua forma semplice è %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Il nome del sito usa lettere che sembrano solo latine; la sua forma semplice è %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsJa final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("このアドレスはウィンドウより長いため、開く前に最後まで確認してください。"); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("「@」より前の部分はサイトではありません。このリンクが開くのは %1 です。").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("サイト名に複数の文字体系が混在しています。単純な形式は %1 です。").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("サイト名にラテン文字に似せた別の文字が使われています。単純な形式は %1 です。").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsKo final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("주소가 이 창보다 깁니다. 열기 전에 끝까지 읽어 보세요."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("“@” 앞부분은 사이트가 아닙니다. 이 링크는 %1 사이트를 엽니다.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("사이트 이름에 여러 문자 체계가 섞여 있습니다. 일반 형식은 %1입니다.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("사이트 이름에 라틴 문자처럼 보이기만 하는 글자가 쓰였습니다. 일반 형식은 %1입니다.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsNl final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Het adres is langer dan dit venster: lees het tot het einde voordat je het opent."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Het deel vóór “@” is niet de site: deze link opent %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("De sitenaam mengt alfabetten; de gewone vorm is %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("De sitenaam gebruikt letters die alleen op Latijnse lijken; de gewone vorm is %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

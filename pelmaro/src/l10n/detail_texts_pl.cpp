@@ -136,6 +136,7 @@ class DetailTextsPl final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Adres jest dłuższy niż to okno: przeczytaj go do końca, zanim go otworzysz."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Część przed „@” nie jest witryną: ten link otwiera %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Nazwa witryny łączy różne alfabety; jej zwykła postać to %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Nazwa witryny używa liter, które tylko wyglądają jak łacińskie; jej zwykła postać to %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsPt final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("O endereço é mais longo do que esta janela: leia-o até o fim antes de abrir."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("A parte antes de “@” não é o site: este link abre %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("O nome do site mistura alfabetos; sua forma simples é %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("O nome do site usa letras que apenas parecem latinas; sua forma simples é %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsRu final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Адрес длиннее этого окна: прочитайте его до конца, прежде чем открыть."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Часть перед «@» — не сайт: эта ссылка откроет %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Имя сайта смешивает алфавиты; его простая форма — %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("В имени сайта буквы, которые лишь похожи на латинские; его простая форма — %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

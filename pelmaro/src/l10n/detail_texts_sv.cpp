@@ -136,6 +136,7 @@ class DetailTextsSv final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Adressen är längre än det här fönstret: läs den till slutet innan du öppnar den."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("Delen före ”@” är inte webbplatsen: den här länken öppnar %1.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Webbplatsens namn blandar alfabet; dess enkla form är %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Webbplatsens namn använder bokstäver som bara liknar latinska; dess enkla form är %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

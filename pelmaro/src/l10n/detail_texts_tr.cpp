@@ -136,6 +136,7 @@ class DetailTextsTr final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("Adres bu pencereden uzun: açmadan önce sonuna kadar okuyun."); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("“@” işaretinden önceki kısım site değildir: bu bağlantı %1 adresini açar.").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("Site adı farklı alfabeleri karıştırıyor; yalın biçimi: %1.").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("Site adı yalnızca Latin harflerine benzeyen harfler kullanıyor; yalın biçimi: %1.").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

@@ -136,6 +136,7 @@ class DetailTextsZh final : public DetailTexts {
   QString warnLongAddress() const override { return QStringLiteral("此地址比窗口更长：请先读完整个地址再打开。"); }
   QString warnUserInfo(const QString& host) const override { return QStringLiteral("“@”之前的部分并不是网站：此链接将打开 %1。").arg(host); }
   QString warnMixedScripts(const QString& asciiHost) const override { return QStringLiteral("网站名称混用了多种字母；其普通形式为 %1。").arg(asciiHost); }
+  QString warnLookAlike(const QString& asciiHost) const override { return QStringLiteral("网站名称使用了看似拉丁字母的其他字母；其普通形式为 %1。").arg(asciiHost); }
   QString typeName(const QString& type) const override { return lookedUp(kTypeNames, type); }
   QString fieldLabel(const QString& key) const override { return lookedUp(kFieldLabels, key); }
 };

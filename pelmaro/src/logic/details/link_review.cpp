@@ -1,5 +1,7 @@
 #include "logic/details/link_review.h"
 
+#include "logic/details/look_alike_host.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
@@ -9,6 +11,9 @@ namespace {
 
 // Letters of more than one script in one host name: the classic look-alike
 // ("аpple.com" with a Cyrillic а). Digits, dots and hyphens belong to none.
+// Japanese, Chinese and Korean write with Han beside their own scripts, and
+// with Latin, as the highly restrictive level of Unicode's security
+// mechanisms (UTS #39) allows; only other mixes count.
 bool mixesScripts(const QString& host) {
   QSet<QChar::Script> scripts;
   for (const QChar c : host) {
@@ -17,7 +22,16 @@ bool mixesScripts(const QString& host) {
     if (script == QChar::Script_Common || script == QChar::Script_Inherited) continue;
     scripts.insert(script);
   }
-  return scripts.size() > 1;
+  if (scripts.size() <= 1) return false;
+  using S = QChar::Script;
+  const QSet<S> allowed[] = {
+      {S::Script_Latin, S::Script_Han, S::Script_Hiragana, S::Script_Katakana},
+      {S::Script_Latin, S::Script_Han, S::Script_Bopomofo},
+      {S::Script_Latin, S::Script_Han, S::Script_Hangul}};
+  for (const QSet<S>& set : allowed) {
+    if (set.contains(scripts)) return false;
+  }
+  return true;
 }
 
 // Dotted IPv4, and the bare number or hex that browsers also take for one
@@ -37,16 +51,18 @@ LinkReview reviewWeb(const QUrl& url, const QString& scheme) {
   review.plainHttp = scheme == QLatin1String("http");
   review.userInfo = !url.userInfo().isEmpty();
   review.mixedScripts = mixesScripts(shownHost);
+  review.lookAlike = !review.mixedScripts && imitatesLatin(shownHost);
+  const bool plainForm = review.mixedScripts || review.lookAlike;
   const bool bracketed = url.host(QUrl::FullyEncoded).contains(QLatin1Char(':'));
   review.ipHost = bracketed || isNumericHost(shownHost);
-  review.host = review.mixedScripts ? QString::fromLatin1(QUrl::toAce(shownHost)) : shownHost;
+  review.host = plainForm ? QString::fromLatin1(QUrl::toAce(shownHost)) : shownHost;
   if (bracketed) review.host = QLatin1Char('[') + review.host + QLatin1Char(']');
 
   review.beforeHost = scheme + QStringLiteral("://");
   if (review.userInfo) review.beforeHost += url.userInfo() + QLatin1Char('@');
   if (url.port() >= 0) review.afterHost = QLatin1Char(':') + QString::number(url.port());
   review.afterHost += url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded);
-  review.address = review.mixedScripts ? QString::fromLatin1(url.toEncoded()) : url.toString();
+  review.address = plainForm ? QString::fromLatin1(url.toEncoded()) : url.toString();
   return review;
 }
 

@@ -19,11 +19,12 @@ struct LinkReview {
   Q_PROPERTY(bool userInfo MEMBER userInfo CONSTANT)
   Q_PROPERTY(bool ipHost MEMBER ipHost CONSTANT)
   Q_PROPERTY(bool mixedScripts MEMBER mixedScripts CONSTANT)
+  Q_PROPERTY(bool lookAlike MEMBER lookAlike CONSTANT)
 
  public:
   bool openable = false;
   // What is handed to the system: the link as read, or its plain (ASCII)
-  // form when its host mixes alphabets.
+  // form when its host mixes alphabets or imitates a Latin one.
   QString address;
   // beforeHost + host + afterHost is the address as shown; for e-mail and
   // phone links "host" is the recipient or the number.
@@ -34,6 +35,7 @@ struct LinkReview {
   bool userInfo = false;      // "user@" before the host, which reads like a site
   bool ipHost = false;        // a numeric address instead of a name
   bool mixedScripts = false;  // the host mixes alphabets; `host` is then its punycode
+  bool lookAlike = false;     // it imitates a Latin host; `host` is then its punycode
 
   bool operator==(const LinkReview&) const = default;
 };

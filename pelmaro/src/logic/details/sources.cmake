@@ -18,6 +18,8 @@ set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/escaped_text.h
   ${CMAKE_CURRENT_LIST_DIR}/field_list.h
   ${CMAKE_CURRENT_LIST_DIR}/geo_payload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/look_alike_host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/look_alike_host.h
   ${CMAKE_CURRENT_LIST_DIR}/gs1_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iban.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iban.h

@@ -99,6 +99,10 @@ Dialog {
             text: dialog.texts.warnMixedScripts(dialog.link.host)
         }
         WarningLine {
+            shown: dialog.link.lookAlike
+            text: dialog.texts.warnLookAlike(dialog.link.host)
+        }
+        WarningLine {
             shown: address.overflows
             text: dialog.texts.warnLongAddress
         }
