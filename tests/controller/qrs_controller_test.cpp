@@ -3,11 +3,13 @@
 #include "fixture_path.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include "app/app_providers.h"
@@ -208,6 +210,39 @@ TEST(QrsControllerScan, ScansTheListAndKeysOutcomesByPath) {
   f.qrs().clearFiles();
   EXPECT_EQ(f.qrs().state().phase(), QrsPhase::ready);
   EXPECT_TRUE(f.qrs().state().outcomes().isEmpty());
+}
+
+// Quick files that end close together, then a slow one: the count shows the
+// quick ones done while the slow one is read, not only the first of them.
+TEST(QrsControllerScan, ProgressShowsTheLastCountOfABurst) {
+  QTemporaryDir dir;
+  const QString slow = dir.filePath("noise.png");
+  QImage noise(2000, 2000, QImage::Format_Grayscale8);
+  std::mt19937 random(7);
+  for (int y = 0; y < noise.height(); ++y) {
+    uchar* row = noise.scanLine(y);
+    for (int x = 0; x < noise.width(); ++x) row[x] = uchar(random());
+  }
+  ASSERT_TRUE(noise.save(slow));
+  const QString quick = fixture("hello.png");
+  Fixture f;
+  f.qrs().addFiles({quick, fixture("wifi.png"), fixture("hello.gif"), slow});
+  QSignalSpy progress(&f.qrs(), &QrsController::progressChanged);
+  const QFuture<void> scan = f.qrs().scanAll();
+  waitFor(scan);
+  QList<int> before;  // the counts shown before the last file ended
+  for (const QList<QVariant>& step : progress) {
+    if (step[0].toInt() < 4) before.append(step[0].toInt());
+  }
+  ASSERT_FALSE(before.isEmpty());
+  EXPECT_EQ(before.last(), 3) << "counts shown: "
+                              << QStringList([&] {
+                                   QStringList shown;
+                                   for (int n : before) shown.append(QString::number(n));
+                                   return shown;
+                                 }())
+                                     .join(' ')
+                                     .toStdString();
 }
 
 TEST(QrsControllerScan, EmptyListCompletesAtOnceAndChangesNothing) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QFuture>
+#include <QSet>
 #include <QtTest/QSignalSpy>
 #include <memory>
 #include <optional>
@@ -145,4 +146,38 @@ TEST(FileListModel, TagsOtherFormatsAndSpeaksOfCodesWhenTheyAreRead) {
   EXPECT_EQ(model.data(blank, FileListModel::FailureTextRole).toString(), en.statusNoQr());
   EXPECT_EQ(container.read(ambrel::settingsServiceProvider).getString("qrs.otherFormats"),
             QStringLiteral("false"));
+}
+
+// The row says "failed" for a file that is gone, one too large and one that
+// ran out of memory; the details pane names which, in every language.
+TEST(FileListModel, TheDetailsNameWhatTheRowCallsAFailure) {
+  auto owner = makeContainer();
+  auto& qrs = owner->read(qrsProvider);
+  FileListModel model(qrs, owner->read(appStringsProvider));
+  qrs.addFiles({fixture("missing.png"), fixture("huge.png")});
+  QFuture<void> scan = qrs.scanAll();
+  while (!scan.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
+  const auto& en = appStringsFor(ambrel::AmbrelLocale::en);
+  const ScanFailure found[] = {ScanFailure::missing, ScanFailure::tooLarge};
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(model.data(model.index(row), FileListModel::FailureTextRole).toString(),
+              en.statusFailed());
+    const ScanOutcome* outcome = qrs.state().outcomes().find(qrs.state().files()[row]);
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(outcome->failureKind(), found[row]);
+  }
+
+  for (const ambrel::AmbrelLocale locale : ambrel::kAllLocales) {
+    const auto& texts = appStringsFor(locale);
+    const QString named[] = {FileListModel::failureDetailOf(texts, ScanFailure::missing),
+                             FileListModel::failureDetailOf(texts, ScanFailure::tooLarge),
+                             FileListModel::failureDetailOf(texts, ScanFailure::outOfMemory)};
+    EXPECT_EQ(named[0], texts.failureMissing());
+    EXPECT_EQ(named[1], texts.failureTooLarge());
+    EXPECT_EQ(named[2], texts.failureOutOfMemory());
+    EXPECT_EQ(QSet<QString>(std::begin(named), std::end(named)).size(), 3);
+    EXPECT_EQ(FileListModel::failureDetailOf(texts, ScanFailure::noCode), texts.statusNoQr());
+    EXPECT_EQ(FileListModel::failureDetailOf(texts, ScanFailure::other), texts.statusFailed());
+  }
 }

@@ -8,7 +8,7 @@ namespace {
 
 TEST(QrsState, CopyWithReplacesOnlyWhatItIsGiven) {
   OutcomeMap outcomes;
-  outcomes.put(ScanOutcome::failure("a", ScanOutcome::kNoQr));
+  outcomes.put(ScanOutcome::failure("a", pelmaro::ScanFailure::noCode));
   const QrsState state({"a", "b"}, outcomes, QrsPhase::ready);
 
   const QrsState same = state.copyWith();
@@ -30,8 +30,8 @@ TEST(QrsState, CopyWithReplacesOnlyWhatItIsGiven) {
 
 TEST(OutcomeMap, KeepsInsertionOrderAndReplacesInPlace) {
   OutcomeMap map;
-  map.put(ScanOutcome::failure("a", "noqr"));
-  map.put(ScanOutcome::failure("b", "missing"));
+  map.put(ScanOutcome::failure("a", pelmaro::ScanFailure::noCode));
+  map.put(ScanOutcome::failure("b", pelmaro::ScanFailure::missing));
   map.put(ScanOutcome::success("a", "t", QrContentKind::text));
   ASSERT_EQ(map.size(), 2);
   EXPECT_EQ(map.values()[0].path(), "a");

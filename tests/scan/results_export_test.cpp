@@ -42,12 +42,12 @@ QList<ScanOutcome> batch() {
       ScanOutcome::success("/a/sheet.png", "https://x.test", QrContentKind::url,
                            {FoundCode("WIFI:S:Home;T:WPA;P:secret;;", QrContentKind::wifi, kSquare),
                             FoundCode("https://x.test", QrContentKind::url, kSquare)}),
-      ScanOutcome::failure("/a/b,c.png", ScanOutcome::kNoQr),
-      ScanOutcome::failure("/a/gone.png", "Permission denied, \"really\""),
+      ScanOutcome::failure("/a/b,c.png", ScanFailure::noCode),
+      ScanOutcome::failure("/a/gone.png", ScanFailure::other, "Permission denied, \"really\""),
       ScanOutcome::success(
           "/a/bill.pdf", "SPC", QrContentKind::text,
           {FoundCode("SPC", QrContentKind::text, kSquare, 3, CodeFormat::dataMatrix)}),
-      ScanOutcome::failure("/a/locked.pdf", ScanOutcome::kLocked)};
+      ScanOutcome::failure("/a/locked.pdf", ScanFailure::locked)};
 }
 
 TEST(ResultsCsv, OneRowPerCodeOrPerFailedFile) {

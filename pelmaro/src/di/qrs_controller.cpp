@@ -1,5 +1,8 @@
 #include "di/qrs_controller.h"
 
+#include <QPoint>
+#include <QTimer>
+
 #include <QDir>
 #include <QFutureWatcher>
 #include <QPromise>
@@ -202,6 +205,10 @@ QFuture<void> QrsController::scanFiles(const QStringList& paths) {
   return scan(batch, true);
 }
 
+namespace {
+constexpr int kProgressSettleMs = 200;
+}  // namespace
+
 QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
   if (batch.isEmpty() || busy()) return QtFuture::makeReadyFuture();
   const QrsPhase before = state_.phase();
@@ -222,6 +229,19 @@ QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
           [this, watcher](int, int maximum) {
             Q_EMIT progressChanged(watcher->progressValue(), maximum);
           });
+  // Qt passes on at most 25 progress steps a second and drops the rest: the
+  // last files of a quick burst would not show until the next one ends,
+  // which may be minutes later. The count is looked at again a few times a
+  // second and shown when it moved.
+  auto* settle = new QTimer(watcher);
+  settle->setInterval(kProgressSettleMs);
+  connect(settle, &QTimer::timeout, this, [this, watcher, shown = std::make_shared<QPoint>()] {
+    const QPoint now(watcher->progressValue(), watcher->progressMaximum());
+    if (now == *shown) return;
+    *shown = now;
+    Q_EMIT progressChanged(now.x(), now.y());
+  });
+  settle->start();
   watcher->setFuture(scan);
 
   scan.then(this,

@@ -119,6 +119,12 @@ class AppStrings : public QObject {
   virtual QString statusBroken() const = 0;
   // An image that would cost more work to read than one image may.
   virtual QString statusTooLong() const = 0;
+  // What the details pane says where the row only says "failed": the file is
+  // not there, is larger than any image read, or needed more memory than
+  // there was.
+  virtual QString failureMissing() const = 0;
+  virtual QString failureTooLarge() const = 0;
+  virtual QString failureOutOfMemory() const = 0;
   // The option that reads barcodes of other formats beside QR codes.
   virtual QString otherBarcodes() const = 0;
   // With that option on, the texts that would otherwise say "QR code":

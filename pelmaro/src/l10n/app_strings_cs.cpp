@@ -57,6 +57,9 @@ class AppStringsCs final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }
   QString statusBroken() const override { return QStringLiteral("Poškozené PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Čtení trvalo příliš dlouho"); }
+  QString failureMissing() const override { return QStringLiteral("Soubor chybí, nebo to není soubor, který lze otevřít."); }
+  QString failureTooLarge() const override { return QStringLiteral("Soubor je příliš velký na přečtení."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Na přečtení souboru nebylo dost paměti."); }
   QString otherBarcodes() const override { return QStringLiteral("Číst i jiné čárové kódy"); }
   QString statusNoCode() const override { return QStringLiteral("Kód nenalezen"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Přidejte obrázky s QR kódy nebo čárovými kódy k dekódování"); }

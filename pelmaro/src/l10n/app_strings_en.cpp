@@ -51,6 +51,9 @@ class AppStringsEn final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }
   QString statusBroken() const override { return QStringLiteral("Damaged PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Took too long to read"); }
+  QString failureMissing() const override { return QStringLiteral("The file is missing, or it is not a file that can be opened."); }
+  QString failureTooLarge() const override { return QStringLiteral("The file is too large to read."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("There was not enough memory to read the file."); }
   QString otherBarcodes() const override { return QStringLiteral("Also read other barcodes"); }
   QString statusNoCode() const override { return QStringLiteral("No code found"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Add images of QR codes or barcodes to decode"); }

@@ -49,6 +49,9 @@ class AppStringsId final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }
   QString statusBroken() const override { return QStringLiteral("PDF rusak"); }
   QString statusTooLong() const override { return QStringLiteral("Terlalu lama dibaca"); }
+  QString failureMissing() const override { return QStringLiteral("Berkas tidak ada, atau bukan berkas yang dapat dibuka."); }
+  QString failureTooLarge() const override { return QStringLiteral("Berkas terlalu besar untuk dibaca."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Memori tidak cukup untuk membaca berkas."); }
   QString otherBarcodes() const override { return QStringLiteral("Baca juga kode batang lain"); }
   QString statusNoCode() const override { return QStringLiteral("Kode tidak ditemukan"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Tambahkan gambar kode QR atau kode batang untuk dipindai"); }

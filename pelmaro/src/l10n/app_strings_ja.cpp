@@ -49,6 +49,9 @@ class AppStringsJa final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }
   QString statusBroken() const override { return QStringLiteral("破損した PDF"); }
   QString statusTooLong() const override { return QStringLiteral("読み取りに時間がかかりすぎました"); }
+  QString failureMissing() const override { return QStringLiteral("ファイルが見つからないか、開けるファイルではありません。"); }
+  QString failureTooLarge() const override { return QStringLiteral("ファイルが大きすぎて読み取れません。"); }
+  QString failureOutOfMemory() const override { return QStringLiteral("ファイルを読み取るためのメモリが足りませんでした。"); }
   QString otherBarcodes() const override { return QStringLiteral("他のバーコードも読み取る"); }
   QString statusNoCode() const override { return QStringLiteral("コードが見つかりません"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("デコードする QR コードやバーコードの画像を追加"); }

@@ -51,6 +51,9 @@ class AppStringsNl final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }
   QString statusBroken() const override { return QStringLiteral("Beschadigde pdf"); }
   QString statusTooLong() const override { return QStringLiteral("Lezen duurde te lang"); }
+  QString failureMissing() const override { return QStringLiteral("Het bestand ontbreekt, of het is geen bestand dat geopend kan worden."); }
+  QString failureTooLarge() const override { return QStringLiteral("Het bestand is te groot om te lezen."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Er was niet genoeg geheugen om het bestand te lezen."); }
   QString otherBarcodes() const override { return QStringLiteral("Ook andere barcodes lezen"); }
   QString statusNoCode() const override { return QStringLiteral("Geen code gevonden"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes of barcodes toe om te decoderen"); }

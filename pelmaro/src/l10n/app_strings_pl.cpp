@@ -57,6 +57,9 @@ class AppStringsPl final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }
   QString statusBroken() const override { return QStringLiteral("Uszkodzony PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Odczyt trwał zbyt długo"); }
+  QString failureMissing() const override { return QStringLiteral("Brak pliku albo nie jest to plik, który można otworzyć."); }
+  QString failureTooLarge() const override { return QStringLiteral("Plik jest zbyt duży, by go odczytać."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Zabrakło pamięci, by odczytać plik."); }
   QString otherBarcodes() const override { return QStringLiteral("Odczytuj też inne kody kreskowe"); }
   QString statusNoCode() const override { return QStringLiteral("Nie znaleziono kodu"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Dodaj obrazy z kodami QR lub kreskowymi do odczytania"); }

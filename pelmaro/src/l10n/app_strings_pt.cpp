@@ -51,6 +51,9 @@ class AppStringsPt final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }
   QString statusBroken() const override { return QStringLiteral("PDF danificado"); }
   QString statusTooLong() const override { return QStringLiteral("A leitura demorou muito"); }
+  QString failureMissing() const override { return QStringLiteral("O arquivo não existe, ou não é um arquivo que possa ser aberto."); }
+  QString failureTooLarge() const override { return QStringLiteral("O arquivo é grande demais para ser lido."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Não havia memória suficiente para ler o arquivo."); }
   QString otherBarcodes() const override { return QStringLiteral("Ler também outros códigos de barras"); }
   QString statusNoCode() const override { return QStringLiteral("Nenhum código encontrado"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Adicione imagens com códigos QR ou de barras para decodificar"); }

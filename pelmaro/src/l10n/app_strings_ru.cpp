@@ -57,6 +57,9 @@ class AppStringsRu final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }
   QString statusBroken() const override { return QStringLiteral("Повреждённый PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Чтение заняло слишком много времени"); }
+  QString failureMissing() const override { return QStringLiteral("Файл отсутствует или это не файл, который можно открыть."); }
+  QString failureTooLarge() const override { return QStringLiteral("Файл слишком велик для чтения."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Не хватило памяти, чтобы прочитать файл."); }
   QString otherBarcodes() const override { return QStringLiteral("Читать и другие штрихкоды"); }
   QString statusNoCode() const override { return QStringLiteral("Код не найден"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Добавьте изображения с QR-кодами или штрихкодами"); }

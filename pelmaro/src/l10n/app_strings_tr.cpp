@@ -49,6 +49,9 @@ class AppStringsTr final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }
   QString statusBroken() const override { return QStringLiteral("Bozuk PDF"); }
   QString statusTooLong() const override { return QStringLiteral("Okuma çok uzun sürdü"); }
+  QString failureMissing() const override { return QStringLiteral("Dosya yok ya da açılabilen bir dosya değil."); }
+  QString failureTooLarge() const override { return QStringLiteral("Dosya okunamayacak kadar büyük."); }
+  QString failureOutOfMemory() const override { return QStringLiteral("Dosyayı okumak için yeterli bellek yoktu."); }
   QString otherBarcodes() const override { return QStringLiteral("Diğer barkodları da oku"); }
   QString statusNoCode() const override { return QStringLiteral("Kod bulunamadı"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Çözmek için QR kod veya barkod görselleri ekleyin"); }

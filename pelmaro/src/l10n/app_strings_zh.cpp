@@ -49,6 +49,9 @@ class AppStringsZh final : public AppStrings {
   QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }
   QString statusBroken() const override { return QStringLiteral("已损坏的 PDF"); }
   QString statusTooLong() const override { return QStringLiteral("读取耗时过长"); }
+  QString failureMissing() const override { return QStringLiteral("文件不存在，或不是可以打开的文件。"); }
+  QString failureTooLarge() const override { return QStringLiteral("文件太大，无法读取。"); }
+  QString failureOutOfMemory() const override { return QStringLiteral("内存不足，无法读取该文件。"); }
   QString otherBarcodes() const override { return QStringLiteral("同时读取其他条码"); }
   QString statusNoCode() const override { return QStringLiteral("找不到任何码"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("添加要解码的二维码或条码图片"); }

@@ -89,14 +89,14 @@ struct DecodedImage {
 std::optional<DecodedImage> readImage(QIODevice& device, MemoryBudget* budget) {
   raiseAllocationLimit();
   if (!device.isSequential() && device.size() > kMaxFileBytes) {
-    throw std::runtime_error(fileTooLargeMessage(device.size()).toStdString());
+    throw ImageTooLarge(fileTooLargeMessage(device.size()).toStdString());
   }
   if (pngAncillaryChunkRunsPastEnd(device)) return std::nullopt;
   const QByteArray head = device.peek(10);
   QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
   const QSize size = headerSize(reader, head);
-  if (tooLarge(size)) throw std::runtime_error(tooLargeMessage(size).toStdString());
+  if (tooLarge(size)) throw ImageTooLarge(tooLargeMessage(size).toStdString());
 
   DecodedImage decoded;
   if (budget) decoded.lease = budget->acquire(decodeCost(size, reader.imageFormat()));

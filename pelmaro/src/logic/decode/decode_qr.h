@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -32,6 +34,13 @@ inline constexpr qint64 kMaxFileBytes = 1024LL * 1024 * 1024;
 // rarely so small within a larger image.
 inline constexpr qint64 kRescueMaxPixels = 24LL * 1000 * 1000;
 
+// The file or the image is larger than any this program decodes; what() says
+// how large.
+class ImageTooLarge : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // What decoding an image of this size and pixel layout holds in memory at its
 // peak: the decoded pixels beside their grey copy, then the grey copy with
 // the reader's working set, then the rescue steps' copies.
@@ -40,8 +49,8 @@ qint64 decodeCost(QSize size, QImage::Format format);
 // Turns an image file into a decode result, reading it through `device`:
 // the format is found from the content and the size from the header before
 // any pixel is decoded. With a budget, the image's share is taken from it
-// before decoding and held until the result is known. Throws
-// std::runtime_error when the file or the image is too large to decode.
+// before decoding and held until the result is known. Throws ImageTooLarge
+// when the file or the image is too large to decode.
 // `formats` are the symbologies read; QR alone unless the user asked for more.
 QrDecodeResult decodeQrDevice(QIODevice& device, MemoryBudget* budget = nullptr,
                               CodeFormats formats = CodeFormats::qrOnly());

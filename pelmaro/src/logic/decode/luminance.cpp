@@ -1,5 +1,7 @@
 #include "logic/decode/luminance.h"
 
+#include <new>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -54,7 +56,7 @@ void fromOtherLayout(const QImage& image, Luminance& out) {
   for (int top = 0; top < out.height; top += kBandRows) {
     const int rows = std::min(kBandRows, out.height - top);
     const QImage band = image.copy(0, top, out.width, rows).convertToFormat(QImage::Format_ARGB32);
-    if (band.isNull()) throw std::runtime_error("Not enough memory to convert the image");
+    if (band.isNull()) throw std::bad_alloc();
     fromArgb32(band, out, top);
   }
 }

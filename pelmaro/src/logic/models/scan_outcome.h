@@ -7,6 +7,7 @@
 
 #include "logic/models/found_code.h"
 #include "logic/models/qr_content_kind.h"
+#include "logic/models/scan_failure.h"
 
 namespace pelmaro {
 
@@ -33,14 +34,21 @@ class ScanOutcome {
     o.codes_ = std::move(codes);
     return o;
   }
-  static ScanOutcome failure(QString path, QString error) {
-    return ScanOutcome(std::move(path), std::nullopt, std::nullopt, std::move(error));
+  // `detail` is the reason in words, for the failures without a code of
+  // their own (too large, out of memory, other).
+  static ScanOutcome failure(QString path, ScanFailure why, QString detail = {}) {
+    ScanOutcome o(std::move(path), std::nullopt, std::nullopt, why);
+    o.detail_ = std::move(detail);
+    return o;
   }
 
   const QString& path() const { return path_; }
   const std::optional<QString>& text() const { return text_; }
   const std::optional<QrContentKind>& kind() const { return kind_; }
-  const std::optional<QString>& error() const { return error_; }
+  const std::optional<ScanFailure>& failureKind() const { return failure_; }
+  // The failure as the command line and the saved results write it: its code
+  // ("noqr", "missing", ...) or, where it has none, its detail.
+  std::optional<QString> error() const;
   bool isSuccess() const { return text_.has_value(); }
   // Empty when nothing was read.
   const QList<FoundCode>& codes() const { return codes_; }
@@ -58,15 +66,39 @@ class ScanOutcome {
 
  private:
   ScanOutcome(QString path, std::optional<QString> text, std::optional<QrContentKind> kind,
-              std::optional<QString> error)
-      : path_(std::move(path)), text_(std::move(text)), kind_(kind), error_(std::move(error)) {}
+              std::optional<ScanFailure> failure)
+      : path_(std::move(path)), text_(std::move(text)), kind_(kind), failure_(failure) {}
 
   QString path_;
   std::optional<QString> text_;
   std::optional<QrContentKind> kind_;
-  std::optional<QString> error_;
+  std::optional<ScanFailure> failure_;
+  QString detail_;
   QList<FoundCode> codes_;
   QList<QSize> pageSizes_;
 };
+
+inline std::optional<QString> ScanOutcome::error() const {
+  if (!failure_) return std::nullopt;
+  switch (*failure_) {
+    case ScanFailure::noCode:
+      return kNoQr;
+    case ScanFailure::unsupported:
+      return kUnsupported;
+    case ScanFailure::missing:
+      return kMissing;
+    case ScanFailure::locked:
+      return kLocked;
+    case ScanFailure::broken:
+      return kBroken;
+    case ScanFailure::tooLong:
+      return kTooLong;
+    case ScanFailure::tooLarge:
+    case ScanFailure::outOfMemory:
+    case ScanFailure::other:
+      break;
+  }
+  return detail_;
+}
 
 }  // namespace pelmaro

@@ -14,7 +14,8 @@ PageRead readPage(PdfPages& pdf, int index, MemoryBudget* budget, CodeFormats fo
     const QSize size = pdf.renderSize(index);
     read.size = size;
     if (size.isEmpty()) {
-      read.error = QStringLiteral("The page could not be drawn");
+      read.failure = ScanFailure::other;
+      read.detail = QStringLiteral("The page could not be drawn");
       return read;
     }
     MemoryBudget::Lease lease;
@@ -29,18 +30,22 @@ PageRead readPage(PdfPages& pdf, int index, MemoryBudget* budget, CodeFormats fo
         read.result = decodeQrImage(page.image, formats);
         break;
       case DrawFailure::damaged:
-        read.error = ScanOutcome::kBroken;
+        read.failure = ScanFailure::broken;
         break;
       case DrawFailure::notDrawn:
-        read.error = QStringLiteral("The page could not be drawn");
+        read.failure = ScanFailure::other;
+        read.detail = QStringLiteral("The page could not be drawn");
         break;
     }
   } catch (const std::bad_alloc&) {
-    read.error = QStringLiteral("Not enough memory to decode the page");
+    read.failure = ScanFailure::outOfMemory;
+    read.detail = QStringLiteral("Not enough memory to decode the page");
   } catch (const std::exception& e) {
-    read.error = QString::fromUtf8(e.what());
+    read.failure = ScanFailure::other;
+    read.detail = QString::fromUtf8(e.what());
   } catch (...) {
-    read.error = QStringLiteral("Unknown error");
+    read.failure = ScanFailure::other;
+    read.detail = QStringLiteral("Unknown error");
   }
   return read;
 }
@@ -49,16 +54,18 @@ ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pa
   std::optional<QString> text;
   QList<FoundCode> codes;
   QList<QSize> sizes;
-  QString firstError;
+  const PageRead* firstFailed = nullptr;
+  PageRead tookTooLong;
+  tookTooLong.failure = ScanFailure::tooLong;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const PageRead& page = pages[i];
     sizes.append(page.size);
     if (!page.result) {
-      if (firstError.isEmpty()) firstError = page.error;
+      if (!firstFailed) firstFailed = &page;
       continue;
     }
     if (!page.result->found()) {
-      if (page.result->tookTooLong() && firstError.isEmpty()) firstError = ScanOutcome::kTooLong;
+      if (page.result->tookTooLong() && !firstFailed) firstFailed = &tookTooLong;
       continue;
     }
     if (!text) text = *page.result->text();
@@ -71,18 +78,21 @@ ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pa
     return ScanOutcome::success(path, *std::move(text), kind, std::move(codes))
         .withPageSizes(std::move(sizes));
   }
-  if (!firstError.isEmpty()) return ScanOutcome::failure(path, firstError).withPageSizes(sizes);
-  return ScanOutcome::failure(path, ScanOutcome::kNoQr).withPageSizes(std::move(sizes));
+  if (firstFailed && firstFailed->failure) {
+    return ScanOutcome::failure(path, *firstFailed->failure, firstFailed->detail)
+        .withPageSizes(std::move(sizes));
+  }
+  return ScanOutcome::failure(path, ScanFailure::noCode).withPageSizes(std::move(sizes));
 }
 
 ScanOutcome documentFailure(const QString& path, PdfPages::State state) {
   switch (state) {
     case PdfPages::State::Missing:
-      return ScanOutcome::failure(path, ScanOutcome::kMissing);
+      return ScanOutcome::failure(path, ScanFailure::missing);
     case PdfPages::State::Locked:
-      return ScanOutcome::failure(path, ScanOutcome::kLocked);
+      return ScanOutcome::failure(path, ScanFailure::locked);
     default:
-      return ScanOutcome::failure(path, ScanOutcome::kBroken);
+      return ScanOutcome::failure(path, ScanFailure::broken);
   }
 }
 

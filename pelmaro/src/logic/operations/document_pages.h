@@ -15,8 +15,9 @@ namespace pelmaro {
 // could not be read.
 struct PageRead {
   std::optional<QrDecodeResult> result;
-  QString error;
-  QSize size;  // as drawn; empty when it could not be sized
+  std::optional<ScanFailure> failure;  // with `result` empty
+  QString detail;                      // the failure in words, where it has no code
+  QSize size;                          // as drawn; empty when it could not be sized
 };
 
 // Draws page `index` and reads every code on it. A page the drawer gives up
@@ -27,7 +28,8 @@ PageRead readPage(PdfPages& pdf, int index, MemoryBudget* budget,
 
 // The outcome of a document from its pages' reads, in page order: every code
 // of every page, each with its page; the text is the first page's that has
-// one. Without a code: the first page's error when a page failed, else "noqr".
+// one. Without a code: the first page's failure when a page failed (one that
+// took too long included), else noCode.
 // Either way the outcome carries every page's drawn size.
 ScanOutcome documentOutcome(const QString& path, const std::vector<PageRead>& pages);
 

@@ -53,9 +53,9 @@ struct DocumentJob {
 };
 
 ScanOutcome readOutcome(const QString& path, const QrDecodeResult& result) {
-  if (!result.decodable()) return ScanOutcome::failure(path, ScanOutcome::kUnsupported);
-  if (result.tookTooLong()) return ScanOutcome::failure(path, ScanOutcome::kTooLong);
-  if (!result.found()) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+  if (!result.decodable()) return ScanOutcome::failure(path, ScanFailure::unsupported);
+  if (result.tookTooLong()) return ScanOutcome::failure(path, ScanFailure::tooLong);
+  if (!result.found()) return ScanOutcome::failure(path, ScanFailure::noCode);
   QList<FoundCode> codes;
   codes.reserve(result.codes().size());
   for (const ReadCode& code : result.codes()) codes.append(foundCodeOf(code));
@@ -67,11 +67,14 @@ auto guarded(const QString& path, Scan&& scan) -> decltype(scan()) {
   try {
     return scan();
   } catch (const std::bad_alloc&) {
-    return ScanOutcome::failure(path, QStringLiteral("Not enough memory to decode the image"));
+    return ScanOutcome::failure(path, ScanFailure::outOfMemory,
+                                QStringLiteral("Not enough memory to decode the image"));
+  } catch (const ImageTooLarge& e) {
+    return ScanOutcome::failure(path, ScanFailure::tooLarge, QString::fromUtf8(e.what()));
   } catch (const std::exception& e) {
-    return ScanOutcome::failure(path, QString::fromUtf8(e.what()));
+    return ScanOutcome::failure(path, ScanFailure::other, QString::fromUtf8(e.what()));
   } catch (...) {
-    return ScanOutcome::failure(path, QStringLiteral("Unknown error"));
+    return ScanOutcome::failure(path, ScanFailure::other, QStringLiteral("Unknown error"));
   }
 }
 
@@ -88,7 +91,7 @@ struct FileStep {
 // A document that opens becomes a job whose pages the workers share out.
 FileStep documentStep(int index, const QString& path, const PdfPages& pdf) {
   if (pdf.state() != PdfPages::State::Open) return documentFailure(path, pdf.state());
-  if (pdf.pageCount() == 0) return ScanOutcome::failure(path, ScanOutcome::kNoQr);
+  if (pdf.pageCount() == 0) return ScanOutcome::failure(path, ScanFailure::noCode);
   auto job = std::make_shared<DocumentJob>();
   job->file = index;
   job->path = path;
@@ -102,7 +105,7 @@ FileStep documentStep(int index, const QString& path, const PdfPages& pdf) {
 // header is all that is read before the budget allows the decode.
 FileStep firstStep(int index, const QString& path, MemoryBudget* budget, CodeFormats formats) {
   return guarded(path, [&]() -> FileStep {
-    if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanOutcome::kMissing);
+    if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanFailure::missing);
     QFile file;
     if (const auto error = ambrel::openForReading(file, path)) {
       throw std::runtime_error(error->toStdString());

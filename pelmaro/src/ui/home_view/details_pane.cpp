@@ -131,9 +131,9 @@ void DetailsPane::refresh() {
   if (!path_.isEmpty() && !state.files().contains(path_)) path_.clear();
   const ScanOutcome* outcome = path_.isEmpty() ? nullptr : state.outcomes().find(path_);
   read_ = outcome != nullptr && outcome->isSuccess();
-  failureText_ = outcome != nullptr && outcome->error()
-                     ? FileListModel::failureTextOf(*appTexts_.value(), *outcome->error(),
-                                                    controller_->otherFormats())
+  failureText_ = outcome != nullptr && outcome->failureKind()
+                     ? FileListModel::failureDetailOf(*appTexts_.value(), *outcome->failureKind(),
+                                                      controller_->otherFormats())
                      : QString();
   codes_ = read_ ? outcome->codes() : QList<FoundCode>();
   // An outcome without its list of codes still holds the one it was read from,
@@ -149,7 +149,7 @@ void DetailsPane::refresh() {
   // Only what the scanner could read as an image or a document is shown
   // again, and only a regular file: a pipe or device in the list must not
   // block the view.
-  shown_ = outcome != nullptr && (read_ || outcome->error() == ScanOutcome::kNoQr) &&
+  shown_ = outcome != nullptr && (read_ || outcome->failureKind() == ScanFailure::noCode) &&
            QFileInfo(path_).isFile();
   // The scan has told documents from images, and drawn their pages already.
   pageSizes_ = outcome != nullptr ? outcome->pageSizes() : QList<QSize>();

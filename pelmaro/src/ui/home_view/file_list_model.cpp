@@ -38,12 +38,24 @@ int pageOf(const ScanOutcome* outcome) {
   return outcome->codes().first().page();
 }
 
-ResultFailure::Value resultFailureOf(const QString& error) {
-  if (error == ScanOutcome::kNoQr) return ResultFailure::NoQr;
-  if (error == ScanOutcome::kUnsupported) return ResultFailure::Unsupported;
-  if (error == ScanOutcome::kLocked) return ResultFailure::Locked;
-  if (error == ScanOutcome::kBroken) return ResultFailure::Broken;
-  if (error == ScanOutcome::kTooLong) return ResultFailure::TooLong;
+ResultFailure::Value resultFailureOf(ScanFailure failure) {
+  switch (failure) {
+    case ScanFailure::noCode:
+      return ResultFailure::NoQr;
+    case ScanFailure::unsupported:
+      return ResultFailure::Unsupported;
+    case ScanFailure::locked:
+      return ResultFailure::Locked;
+    case ScanFailure::broken:
+      return ResultFailure::Broken;
+    case ScanFailure::tooLong:
+      return ResultFailure::TooLong;
+    case ScanFailure::missing:
+    case ScanFailure::tooLarge:
+    case ScanFailure::outOfMemory:
+    case ScanFailure::other:
+      break;
+  }
   return ResultFailure::Failed;
 }
 
@@ -121,8 +133,21 @@ QString FileListModel::pathAt(int row) const {
   return row >= 0 && row < rowCount() ? shown_.files().at(row) : QString();
 }
 
-QString FileListModel::failureTextOf(const AppStrings& texts, const QString& error, bool anyCode) {
-  return failureText(texts, resultFailureOf(error), anyCode);
+QString FileListModel::failureTextOf(const AppStrings& texts, ScanFailure failure, bool anyCode) {
+  return failureText(texts, resultFailureOf(failure), anyCode);
+}
+
+QString FileListModel::failureDetailOf(const AppStrings& texts, ScanFailure failure, bool anyCode) {
+  switch (failure) {
+    case ScanFailure::missing:
+      return texts.failureMissing();
+    case ScanFailure::tooLarge:
+      return texts.failureTooLarge();
+    case ScanFailure::outOfMemory:
+      return texts.failureOutOfMemory();
+    default:
+      return failureTextOf(texts, failure, anyCode);
+  }
 }
 
 QString FileListModel::fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
@@ -159,10 +184,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     case PageTextRole:
       return pageOf(outcome) > 0 ? texts_.value()->pageNumber(pageOf(outcome)) : QString();
     case FailureRole:
-      return outcome && outcome->error() ? resultFailureOf(*outcome->error()) : ResultFailure::None;
+      return outcome && outcome->failureKind() ? resultFailureOf(*outcome->failureKind())
+                                               : ResultFailure::None;
     case FailureTextRole:
-      return outcome && outcome->error()
-                 ? failureText(*texts_.value(), resultFailureOf(*outcome->error()),
+      return outcome && outcome->failureKind()
+                 ? failureText(*texts_.value(), resultFailureOf(*outcome->failureKind()),
                                controller_->otherFormats())
                  : QString();
     default:

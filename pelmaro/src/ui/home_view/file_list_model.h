@@ -53,9 +53,13 @@ class FileListModel : public QAbstractListModel {
 
   // The last component of a path, by the platform's rules.
   static QString fileNameOf(const QString& path);
-  // What a row says for a scan error such as "noqr", in `texts`' language.
+  // What a row says for a failure, in `texts`' language.
   // `anyCode`: the option that reads other barcodes is on.
-  static QString failureTextOf(const AppStrings& texts, const QString& error, bool anyCode = false);
+  static QString failureTextOf(const AppStrings& texts, ScanFailure failure, bool anyCode = false);
+  // The same failure as the details pane names it: what the row calls a
+  // plain failure is said in full where the program knows it.
+  static QString failureDetailOf(const AppStrings& texts, ScanFailure failure,
+                                 bool anyCode = false);
 
  Q_SIGNALS:
   void countChanged();
