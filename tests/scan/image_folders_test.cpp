@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -98,6 +99,49 @@ TEST(ImageFolders, KeepsNamesThatAreNotUtf8AndTheirFilesAreRead) {
   for (const pelmaro::ScanOutcome& o : outcomes) {
     EXPECT_TRUE(o.text().has_value()) << qPrintable(o.error().value_or(QString()));
   }
+}
+
+// A tree deeper than the longest path the system opens: the image at its
+// bottom is found through its folders and named as too long to open, by the
+// window's reading and by the command line, never left out.
+TEST(ImageFolders, FilesDeeperThanThePathLimitAreListedAndNamed) {
+  QTemporaryDir root;
+  int fd = ::open(QFile::encodeName(root.path()).constData(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  const QByteArray step(200, 'd');
+  QByteArray deep = QFile::encodeName(root.path());
+  while (deep.size() < 4300) {
+    ASSERT_EQ(::mkdirat(fd, step.constData(), 0700), 0);
+    const int next = ::openat(fd, step.constData(), O_RDONLY | O_DIRECTORY);
+    ::close(fd);
+    ASSERT_GE(next, 0);
+    fd = next;
+    deep += "/" + step;
+  }
+  QFile source(fixture("hello.png"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray bytes = source.readAll();
+  const int image = ::openat(fd, "deep.png", O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ::close(fd);
+  ASSERT_GE(image, 0);
+  EXPECT_EQ(::write(image, bytes.constData(), size_t(bytes.size())), bytes.size());
+  ::close(image);
+
+  const QStringList found = pelmaro::imageFilesIn(root.path());
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(ambrel::nativePath(found.first()), deep + "/deep.png");
+  const pelmaro::ScanOutcome outcome = pelmaro::ScanOps::scanOne(found.first());
+  EXPECT_EQ(outcome.failureKind(), pelmaro::ScanFailure::pathTooLong);
+
+  QProcess cli;
+  cli.start(QStringLiteral(PELMARO_SCAN_EXE), {root.path()});
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  const QByteArray out = cli.readAllStandardOutput();
+  EXPECT_TRUE(out.startsWith(deep + "/deep.png\tThe path is too long to open ("))
+      << out.left(200).constData();
+
+  // What the temporary folder cannot remove by its paths.
+  QProcess::execute("rm", {"-rf", root.path()});
 }
 #endif
 

@@ -120,11 +120,13 @@ class AppStrings : public QObject {
   // An image that would cost more work to read than one image may.
   virtual QString statusTooLong() const = 0;
   // What the details pane says where the row only says "failed": the file is
-  // not there, is larger than any image read, or needed more memory than
-  // there was.
+  // not there, is larger than any image read, needed more memory than there
+  // was, or lies deeper than the system opens.
   virtual QString failureMissing() const = 0;
   virtual QString failureTooLarge() const = 0;
   virtual QString failureOutOfMemory() const = 0;
+  // A file found in a folder deeper than the longest path the system opens.
+  virtual QString failurePathTooLong() const = 0;
   // The option that reads barcodes of other formats beside QR codes.
   virtual QString otherBarcodes() const = 0;
   // With that option on, the texts that would otherwise say "QR code":

@@ -60,6 +60,7 @@ class AppStringsCs final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Soubor chybí, nebo to není soubor, který lze otevřít."); }
   QString failureTooLarge() const override { return QStringLiteral("Soubor je příliš velký na přečtení."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Na přečtení souboru nebylo dost paměti."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Cesta k souboru je příliš dlouhá, aby ji systém otevřel."); }
   QString otherBarcodes() const override { return QStringLiteral("Číst i jiné čárové kódy"); }
   QString statusNoCode() const override { return QStringLiteral("Kód nenalezen"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Přidejte obrázky s QR kódy nebo čárovými kódy k dekódování"); }

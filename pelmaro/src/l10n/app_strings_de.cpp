@@ -54,6 +54,7 @@ class AppStringsDe final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Die Datei fehlt, oder sie ist keine Datei, die sich öffnen lässt."); }
   QString failureTooLarge() const override { return QStringLiteral("Die Datei ist zu groß zum Lesen."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Es war nicht genug Speicher da, um die Datei zu lesen."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Der Pfad der Datei ist zu lang, als dass das System sie öffnen könnte."); }
   QString otherBarcodes() const override { return QStringLiteral("Auch andere Barcodes lesen"); }
   QString statusNoCode() const override { return QStringLiteral("Kein Code gefunden"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Bilder mit QR-Codes oder Barcodes zum Dekodieren hinzufügen"); }

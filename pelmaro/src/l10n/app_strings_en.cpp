@@ -54,6 +54,7 @@ class AppStringsEn final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("The file is missing, or it is not a file that can be opened."); }
   QString failureTooLarge() const override { return QStringLiteral("The file is too large to read."); }
   QString failureOutOfMemory() const override { return QStringLiteral("There was not enough memory to read the file."); }
+  QString failurePathTooLong() const override { return QStringLiteral("The file's path is too long for the system to open."); }
   QString otherBarcodes() const override { return QStringLiteral("Also read other barcodes"); }
   QString statusNoCode() const override { return QStringLiteral("No code found"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Add images of QR codes or barcodes to decode"); }

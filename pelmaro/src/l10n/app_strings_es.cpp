@@ -54,6 +54,7 @@ class AppStringsEs final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("El archivo no está, o no es un archivo que se pueda abrir."); }
   QString failureTooLarge() const override { return QStringLiteral("El archivo es demasiado grande para leerlo."); }
   QString failureOutOfMemory() const override { return QStringLiteral("No había memoria suficiente para leer el archivo."); }
+  QString failurePathTooLong() const override { return QStringLiteral("La ruta del archivo es demasiado larga para que el sistema lo abra."); }
   QString otherBarcodes() const override { return QStringLiteral("Leer también otros códigos de barras"); }
   QString statusNoCode() const override { return QStringLiteral("No se ha encontrado ningún código"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Añade imágenes con códigos QR o de barras para decodificar"); }

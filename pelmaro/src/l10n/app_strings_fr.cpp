@@ -54,6 +54,7 @@ class AppStringsFr final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Le fichier est introuvable, ou ce n’est pas un fichier qui peut être ouvert."); }
   QString failureTooLarge() const override { return QStringLiteral("Le fichier est trop volumineux pour être lu."); }
   QString failureOutOfMemory() const override { return QStringLiteral("La mémoire disponible ne suffisait pas pour lire le fichier."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Le chemin du fichier est trop long pour que le système l’ouvre."); }
   QString otherBarcodes() const override { return QStringLiteral("Lire aussi les autres codes-barres"); }
   QString statusNoCode() const override { return QStringLiteral("Aucun code trouvé"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Ajoutez des images de codes QR ou de codes-barres à décoder"); }

@@ -52,6 +52,7 @@ class AppStringsId final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Berkas tidak ada, atau bukan berkas yang dapat dibuka."); }
   QString failureTooLarge() const override { return QStringLiteral("Berkas terlalu besar untuk dibaca."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Memori tidak cukup untuk membaca berkas."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Jalur berkas terlalu panjang untuk dibuka oleh sistem."); }
   QString otherBarcodes() const override { return QStringLiteral("Baca juga kode batang lain"); }
   QString statusNoCode() const override { return QStringLiteral("Kode tidak ditemukan"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Tambahkan gambar kode QR atau kode batang untuk dipindai"); }

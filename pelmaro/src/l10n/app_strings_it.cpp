@@ -54,6 +54,7 @@ class AppStringsIt final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Il file manca, oppure non è un file che si può aprire."); }
   QString failureTooLarge() const override { return QStringLiteral("Il file è troppo grande per essere letto."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Non c’era memoria sufficiente per leggere il file."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Il percorso del file è troppo lungo perché il sistema lo apra."); }
   QString otherBarcodes() const override { return QStringLiteral("Leggi anche altri codici a barre"); }
   QString statusNoCode() const override { return QStringLiteral("Nessun codice trovato"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Aggiungi immagini con codici QR o a barre da decodificare"); }

@@ -52,6 +52,7 @@ class AppStringsJa final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("ファイルが見つからないか、開けるファイルではありません。"); }
   QString failureTooLarge() const override { return QStringLiteral("ファイルが大きすぎて読み取れません。"); }
   QString failureOutOfMemory() const override { return QStringLiteral("ファイルを読み取るためのメモリが足りませんでした。"); }
+  QString failurePathTooLong() const override { return QStringLiteral("ファイルのパスが長すぎて、システムが開けません。"); }
   QString otherBarcodes() const override { return QStringLiteral("他のバーコードも読み取る"); }
   QString statusNoCode() const override { return QStringLiteral("コードが見つかりません"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("デコードする QR コードやバーコードの画像を追加"); }

@@ -52,6 +52,7 @@ class AppStringsKo final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("파일이 없거나 열 수 있는 파일이 아닙니다."); }
   QString failureTooLarge() const override { return QStringLiteral("파일이 너무 커서 읽을 수 없습니다."); }
   QString failureOutOfMemory() const override { return QStringLiteral("파일을 읽을 메모리가 부족했습니다."); }
+  QString failurePathTooLong() const override { return QStringLiteral("파일 경로가 너무 길어 시스템이 열 수 없습니다."); }
   QString otherBarcodes() const override { return QStringLiteral("다른 바코드도 읽기"); }
   QString statusNoCode() const override { return QStringLiteral("코드를 찾을 수 없음"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("디코딩할 QR 코드나 바코드 이미지를 추가하세요"); }

@@ -54,6 +54,7 @@ class AppStringsNl final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Het bestand ontbreekt, of het is geen bestand dat geopend kan worden."); }
   QString failureTooLarge() const override { return QStringLiteral("Het bestand is te groot om te lezen."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Er was niet genoeg geheugen om het bestand te lezen."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Het pad van het bestand is te lang om door het systeem geopend te worden."); }
   QString otherBarcodes() const override { return QStringLiteral("Ook andere barcodes lezen"); }
   QString statusNoCode() const override { return QStringLiteral("Geen code gevonden"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes of barcodes toe om te decoderen"); }

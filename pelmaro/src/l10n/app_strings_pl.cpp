@@ -60,6 +60,7 @@ class AppStringsPl final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Brak pliku albo nie jest to plik, który można otworzyć."); }
   QString failureTooLarge() const override { return QStringLiteral("Plik jest zbyt duży, by go odczytać."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Zabrakło pamięci, by odczytać plik."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Ścieżka pliku jest zbyt długa, by system mógł go otworzyć."); }
   QString otherBarcodes() const override { return QStringLiteral("Odczytuj też inne kody kreskowe"); }
   QString statusNoCode() const override { return QStringLiteral("Nie znaleziono kodu"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Dodaj obrazy z kodami QR lub kreskowymi do odczytania"); }

@@ -54,6 +54,7 @@ class AppStringsPt final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("O arquivo não existe, ou não é um arquivo que possa ser aberto."); }
   QString failureTooLarge() const override { return QStringLiteral("O arquivo é grande demais para ser lido."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Não havia memória suficiente para ler o arquivo."); }
+  QString failurePathTooLong() const override { return QStringLiteral("O caminho do arquivo é longo demais para o sistema abri-lo."); }
   QString otherBarcodes() const override { return QStringLiteral("Ler também outros códigos de barras"); }
   QString statusNoCode() const override { return QStringLiteral("Nenhum código encontrado"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Adicione imagens com códigos QR ou de barras para decodificar"); }

@@ -60,6 +60,7 @@ class AppStringsRu final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Файл отсутствует или это не файл, который можно открыть."); }
   QString failureTooLarge() const override { return QStringLiteral("Файл слишком велик для чтения."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Не хватило памяти, чтобы прочитать файл."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Путь к файлу слишком длинный, система не может его открыть."); }
   QString otherBarcodes() const override { return QStringLiteral("Читать и другие штрихкоды"); }
   QString statusNoCode() const override { return QStringLiteral("Код не найден"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Добавьте изображения с QR-кодами или штрихкодами"); }

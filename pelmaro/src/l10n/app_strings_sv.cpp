@@ -54,6 +54,7 @@ class AppStringsSv final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Filen saknas, eller så är den inte en fil som kan öppnas."); }
   QString failureTooLarge() const override { return QStringLiteral("Filen är för stor för att läsas."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Det fanns inte tillräckligt med minne för att läsa filen."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Filens sökväg är för lång för att systemet ska kunna öppna den."); }
   QString otherBarcodes() const override { return QStringLiteral("Läs även andra streckkoder"); }
   QString statusNoCode() const override { return QStringLiteral("Ingen kod hittades"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Lägg till bilder med QR-koder eller streckkoder att avkoda"); }

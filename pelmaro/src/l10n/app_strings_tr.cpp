@@ -52,6 +52,7 @@ class AppStringsTr final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("Dosya yok ya da açılabilen bir dosya değil."); }
   QString failureTooLarge() const override { return QStringLiteral("Dosya okunamayacak kadar büyük."); }
   QString failureOutOfMemory() const override { return QStringLiteral("Dosyayı okumak için yeterli bellek yoktu."); }
+  QString failurePathTooLong() const override { return QStringLiteral("Dosyanın yolu, sistemin açabileceğinden uzun."); }
   QString otherBarcodes() const override { return QStringLiteral("Diğer barkodları da oku"); }
   QString statusNoCode() const override { return QStringLiteral("Kod bulunamadı"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("Çözmek için QR kod veya barkod görselleri ekleyin"); }

@@ -52,6 +52,7 @@ class AppStringsZh final : public AppStrings {
   QString failureMissing() const override { return QStringLiteral("文件不存在，或不是可以打开的文件。"); }
   QString failureTooLarge() const override { return QStringLiteral("文件太大，无法读取。"); }
   QString failureOutOfMemory() const override { return QStringLiteral("内存不足，无法读取该文件。"); }
+  QString failurePathTooLong() const override { return QStringLiteral("文件路径太长，系统无法打开。"); }
   QString otherBarcodes() const override { return QStringLiteral("同时读取其他条码"); }
   QString statusNoCode() const override { return QStringLiteral("找不到任何码"); }
   QString emptyFilesAnyCode() const override { return QStringLiteral("添加要解码的二维码或条码图片"); }

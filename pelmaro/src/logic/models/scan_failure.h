@@ -14,6 +14,7 @@ enum class ScanFailure {
   tooLong,      // stopped at the bound on the work one image may cost
   tooLarge,     // larger than any image this program decodes
   outOfMemory,  // the memory to decode it could not be had
+  pathTooLong,  // its path is longer than the system opens
   other,        // the system's or a library's own reason, in the detail
 };
 

@@ -35,7 +35,7 @@ class ScanOutcome {
     return o;
   }
   // `detail` is the reason in words, for the failures without a code of
-  // their own (too large, out of memory, other).
+  // their own (too large, out of memory, path too long, other).
   static ScanOutcome failure(QString path, ScanFailure why, QString detail = {}) {
     ScanOutcome o(std::move(path), std::nullopt, std::nullopt, why);
     o.detail_ = std::move(detail);
@@ -95,6 +95,7 @@ inline std::optional<QString> ScanOutcome::error() const {
       return kTooLong;
     case ScanFailure::tooLarge:
     case ScanFailure::outOfMemory:
+    case ScanFailure::pathTooLong:
     case ScanFailure::other:
       break;
   }

@@ -82,11 +82,11 @@ struct Walk {
   }
 
   // false once stopped
-  bool visit(const QString& folder) {
+  bool visit(const QString& folder, const ambrel::OpenFolder& open) {
     if (stopped()) return false;
     QStringList files;
     QStringList folders;
-    for (const ambrel::FolderEntry& entry : ambrel::folderEntries(folder)) {
+    for (const ambrel::FolderEntry& entry : open.entries()) {
       if (entry.hidden) continue;
       // Links to folders are not followed: a link to a parent would never end.
       if (entry.kind == ambrel::FolderEntry::Kind::folder) {
@@ -101,7 +101,10 @@ struct Walk {
     for (const QString& file : files) found.append(prefix + file);
     sortByName(folders);
     for (const QString& sub : folders) {
-      if (!visit(prefix + sub)) return false;
+      // Opened through this folder: a path too long to open by stays listed,
+      // and its files are then told apart by their failure.
+      const std::optional<ambrel::OpenFolder> child = open.child(sub);
+      if (child && !visit(prefix + sub, *child)) return false;
     }
     return !stopped();
   }
@@ -113,7 +116,10 @@ QStringList imageFilesIn(const QString& folder, const std::function<bool()>& sto
   Walk walk{folderImageExtensions(), stopRequested, QCollator(), {}};
   walk.collator.setNumericMode(true);
   walk.collator.setCaseSensitivity(Qt::CaseInsensitive);
-  walk.visit(QDir::cleanPath(folder));
+  const QString top = QDir::cleanPath(folder);
+  if (const std::optional<ambrel::OpenFolder> open = ambrel::OpenFolder::open(top)) {
+    walk.visit(top, *open);
+  }
   return walk.found;
 }
 

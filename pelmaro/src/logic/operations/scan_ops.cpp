@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -31,6 +32,14 @@ namespace {
 // turns, while four 24-megapixel photos (about 210 MB each) still decode side
 // by side.
 constexpr qint64 kBatchMemoryBytes = 1024LL * 1024 * 1024;
+
+// The longest path the system opens: a folder walked through its parents
+// finds files deeper than that, which are then named as such, not "missing".
+#ifdef _WIN32
+constexpr qsizetype kLongestPath = 32767;
+#else
+constexpr qsizetype kLongestPath = PATH_MAX - 1;
+#endif
 
 // What a worker is to do next: read a file, or read one page of a document
 // that an earlier file turned out to be.
@@ -105,6 +114,13 @@ FileStep documentStep(int index, const QString& path, const PdfPages& pdf) {
 // header is all that is read before the budget allows the decode.
 FileStep firstStep(int index, const QString& path, MemoryBudget* budget, CodeFormats formats) {
   return guarded(path, [&]() -> FileStep {
+    if (const qsizetype length = ambrel::nativePath(path).size(); length > kLongestPath) {
+      return ScanOutcome::failure(
+          path, ScanFailure::pathTooLong,
+          QStringLiteral("The path is too long to open (%1 bytes, more than %2)")
+              .arg(length)
+              .arg(kLongestPath));
+    }
     if (!ambrel::isExistingFile(path)) return ScanOutcome::failure(path, ScanFailure::missing);
     QFile file;
     if (const auto error = ambrel::openForReading(file, path)) {

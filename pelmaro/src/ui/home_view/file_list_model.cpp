@@ -53,6 +53,7 @@ ResultFailure::Value resultFailureOf(ScanFailure failure) {
     case ScanFailure::missing:
     case ScanFailure::tooLarge:
     case ScanFailure::outOfMemory:
+    case ScanFailure::pathTooLong:
     case ScanFailure::other:
       break;
   }
@@ -145,6 +146,8 @@ QString FileListModel::failureDetailOf(const AppStrings& texts, ScanFailure fail
       return texts.failureTooLarge();
     case ScanFailure::outOfMemory:
       return texts.failureOutOfMemory();
+    case ScanFailure::pathTooLong:
+      return texts.failurePathTooLong();
     default:
       return failureTextOf(texts, failure, anyCode);
   }
