@@ -7,6 +7,12 @@ if(MSVC)
 else()
   target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
 endif()
+# Off by default, so that a newer compiler's new warnings never stop someone
+# building a release; scripts/test.sh turns it on, so none lands.
+option(PELMARO_WARNINGS_AS_ERRORS "Treat warnings in the project's own code as errors" OFF)
+if(PELMARO_WARNINGS_AS_ERRORS)
+  target_compile_options(project_options INTERFACE $<IF:$<CXX_COMPILER_ID:MSVC>,/WX,-Werror>)
+endif()
 
 option(PELMARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(PELMARO_SANITIZE AND NOT MSVC)

@@ -5,9 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --with-tools
-dir=build; opts=()
+# One layout for all the code: clang-format has nothing to change.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  find ambrel_core pelmaro host tools tests fuzz bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+fi
+dir=build; opts=(-DPELMARO_WARNINGS_AS_ERRORS=ON)
 if [[ "${1:-}" == --sanitize ]]; then
-  dir=build-asan; opts=(-DPELMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPELMARO_BUILD_BENCH=OFF)
+  dir=build-asan; opts+=(-DPELMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPELMARO_BUILD_BENCH=OFF)
   # Qt's and fontconfig's caches live until exit; leak reports would only name them.
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

@@ -27,15 +27,10 @@ bool QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptions& optio
     if (area.isValid()) window.setPosition(centredOrigin(area, window.size()));
   }
   if (options.title) window.setTitle(*options.title);
-  // The window's own colour stays the theme's page background: a transparent
-  // window would need a compositor and would show the desktop through
-  // until the first frame.
-  Qt::WindowFlags flags = window.flags();
-  // Qt::Tool shares its bits with Qt::Window, so clearing it would take the
-  // window's type away (no frame, no taskbar button); it is only ever added.
-  if (options.skipTaskbar) flags |= Qt::Tool;
-  if (options.normalTitleBar) flags.setFlag(Qt::FramelessWindowHint, false);
-  window.setFlags(flags);
+  // The window keeps the system's own frame and title bar, and its colour
+  // stays the theme's page background: a transparent window would need a
+  // compositor and would show the desktop through until the first frame.
+  window.setFlag(Qt::FramelessWindowHint, false);
   // The app puts its root into the window in the same turn of the event loop,
   // so by the time this runs the window has content to draw.
   if (onReady) QTimer::singleShot(0, this, std::move(onReady));

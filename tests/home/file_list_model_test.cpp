@@ -57,8 +57,8 @@ TEST(FileListModel, FollowsTheControllerWithConsistentChanges) {
   EXPECT_EQ(model.count(), 0);
 }
 
-// The row's kind and failure cross as enumerations, their texts come from the
-// model in the interface language, and a language change updates only those.
+// The row's kind and failure come as texts in the interface language, and a
+// language change updates only those.
 TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
   auto owner = makeContainer();
   ambrel::ProviderContainer& container = *owner;
@@ -73,30 +73,22 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
   QCoreApplication::processEvents();
 
   struct Row {
-    ResultKind::Value kind;
     QString kindLabel;
-    ResultFailure::Value failure;
     QString failureText;
   };
   const auto& en = appStringsFor(ambrel::AmbrelLocale::en);
   const std::vector<Row> expected{
-      {ResultKind::Url, en.kindUrl(), ResultFailure::None, {}},
-      {ResultKind::Wifi, en.kindWifi(), ResultFailure::None, {}},
-      {ResultKind::None, {}, ResultFailure::NoQr, en.statusNoQr()},
-      {ResultKind::None, {}, ResultFailure::Unsupported, en.statusUnsupported()},
-      {ResultKind::None, {}, ResultFailure::TooLong, en.statusTooLong()},
-      {ResultKind::None, {}, ResultFailure::Failed, en.statusFailed()},
+      {en.kindUrl(), {}},           {en.kindWifi(), {}},      {{}, en.statusNoQr()},
+      {{}, en.statusUnsupported()}, {{}, en.statusTooLong()}, {{}, en.statusFailed()},
   };
   for (int row = 0; row < int(expected.size()); ++row) {
     SCOPED_TRACE(files[row].toStdString());
     const QModelIndex index = model.index(row);
-    EXPECT_EQ(model.data(index, FileListModel::KindRole).toInt(), expected[row].kind);
     EXPECT_EQ(model.data(index, FileListModel::KindLabelRole).toString(), expected[row].kindLabel);
-    EXPECT_EQ(model.data(index, FileListModel::FailureRole).toInt(), expected[row].failure);
     EXPECT_EQ(model.data(index, FileListModel::FailureTextRole).toString(),
               expected[row].failureText);
     EXPECT_EQ(model.data(index, FileListModel::CodeCountRole).toInt(),
-              expected[row].kind == ResultKind::None ? 0 : 1);
+              expected[row].kindLabel.isEmpty() ? 0 : 1);
   }
 
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

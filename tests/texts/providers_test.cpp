@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFuture>
-#include <QHash>
 #include <QSignalSpy>
 #include <memory>
 #include <optional>
@@ -13,7 +12,7 @@
 #include "app/locale_controller.h"
 #include "app/shell_strings_provider.h"
 #include "l10n/app_strings_provider.h"
-#include "services/settings/settings_service.h"
+#include "services/settings/memory_settings_service.h"
 #include "state/provider_container.h"
 
 namespace {
@@ -21,25 +20,10 @@ namespace {
 using namespace Qt::StringLiterals;
 using ambrel::AmbrelLocale;
 
-class MemorySettings : public ambrel::SettingsService {
- public:
-  std::optional<QString> getString(const QString& key) const override {
-    if (!values_.contains(key)) return std::nullopt;
-    return values_.value(key);
-  }
-  QFuture<void> setString(const QString& key, const QString& value) override {
-    values_.insert(key, value);
-    return QtFuture::makeReadyFuture();
-  }
-
- private:
-  QHash<QString, QString> values_;
-};
-
 class TextProviders : public ::testing::Test {
  protected:
   TextProviders() {
-    auto settings = std::make_shared<MemorySettings>();
+    auto settings = std::make_shared<ambrel::MemorySettingsService>();
     settings->setString(u"locale"_s, u"en"_s);
     container.overrideWith(ambrel::settingsServiceProvider,
                            std::shared_ptr<ambrel::SettingsService>(settings));

@@ -28,9 +28,7 @@ void setUpWindow(QQmlEngine& engine, const AppSpec& spec) {
   options.size = spec.defaultSize;
   options.center = true;
   options.minimumSize = spec.minimumSize;
-  options.skipTaskbar = false;
   options.title = spec.title;
-  options.normalTitleBar = true;
   QPointer<WindowManagerService> guard(windowManager);
   windowManager->waitUntilReadyToShow(options, [guard] {
     if (guard.isNull()) return;

@@ -170,9 +170,7 @@ struct WindowOptions {
   std::optional<QSizeF> size;
   bool center = false;
   std::optional<QSizeF> minimumSize;
-  bool skipTaskbar = false;
   std::optional<QString> title;
-  bool normalTitleBar = true;
 };
 
 class WindowManagerService : public QObject {

@@ -30,12 +30,12 @@ class DetailTexts : public QObject {
  public:
   ~DetailTexts() override = default;
 
-  virtual QString detailsTitle() const = 0;  // heading of the pane
-  virtual QString closeDetails() const = 0;  // tooltip of the pane's close button
-  virtual QString showSecret() const = 0;    // tooltip: show a hidden password or key
-  virtual QString hideSecret() const = 0;    // tooltip: hide it again
-  virtual QString copyField() const = 0;     // tooltip of a field's copy button
-  virtual QString openLink() const = 0;      // the button that asks to open a link
+  virtual QString detailsTitle() const = 0;      // heading of the pane
+  virtual QString closeDetails() const = 0;      // tooltip of the pane's close button
+  virtual QString showSecret() const = 0;        // tooltip: show a hidden password or key
+  virtual QString hideSecret() const = 0;        // tooltip: hide it again
+  virtual QString copyField() const = 0;         // tooltip of a field's copy button
+  virtual QString openLink() const = 0;          // the button that asks to open a link
   virtual QString confirmOpenTitle() const = 0;  // title of the confirmation
   virtual QString confirmOpen() const = 0;       // its button that opens
   virtual QString cancel() const = 0;            // its button that does not

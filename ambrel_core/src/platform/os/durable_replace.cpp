@@ -54,8 +54,12 @@ class Handle {
 // The temporary file is always a new one: whatever had its name before, a
 // link to another file above all, is removed first and never written through.
 Failure writeAndFlush(const std::filesystem::path& path, std::string_view text) {
-  if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
-    return failure("cannot remove", path, GetLastError());
+  if (!DeleteFileW(path.c_str())) {
+    const DWORD error = GetLastError();
+    // Nothing there, or no folder for it: creating it says what is wrong.
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+      return failure("cannot remove", path, error);
+    }
   }
   Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));

@@ -184,22 +184,13 @@ Item {
                 Accessible.focused: line.activeFocus
                 Accessible.selected: line.current
 
-                Keys.onPressed: event => {
-                    if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
-                        event.accepted = true
-                        if (HomeScreen.busy)
-                            return
-                        const at = line.index
-                        HomeScreen.removeFile(line.path)
-                        // The line that takes the removed one's place keeps
-                        // the focus.
-                        if (fileList.count > 0) {
-                            fileList.currentIndex = Math.min(at, fileList.count - 1)
-                            if (fileList.currentItem)
-                                fileList.currentItem.forceActiveFocus()
-                        }
-                    }
+                DeleteKeyRemoval {
+                    id: removal
+                    view: line.ListView.view
+                    index: line.index
+                    onRemoveRequested: HomeScreen.removeFile(line.path)
                 }
+                Keys.onPressed: event => removal.handle(event)
 
                 AmbrelFocusRing {
                     visible: line.activeFocus
@@ -216,27 +207,13 @@ Item {
                         size: 16
                         color: AmbrelStyle.colors.primary
                     }
-                    Label {
+                    FileNameLabel {
                         id: nameLabel
                         Layout.fillWidth: true
                         text: line.fileName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
+                        path: line.path
                         color: AmbrelStyle.colors.onSurface
                         font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
-                        // The line says it for screen readers.
-                        Accessible.ignored: true
-                        // Only the written name shows the path, not the empty rest of the line.
-                        Item {
-                            width: parent.contentWidth
-                            height: parent.height
-                            HoverHandler { id: nameHover }
-                        }
-                        AmbrelPlainToolTip {
-                            visible: nameHover.hovered
-                            text: line.path
-                        }
                     }
                     AmbrelIconButton {
                         compact: true

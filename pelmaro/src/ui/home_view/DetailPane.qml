@@ -224,26 +224,17 @@ FocusScope {
                 }
 
                 // The kind of content, as a tag.
-                Rectangle {
+                TagPill {
+                    objectName: "detailType"
                     visible: pane.details.read
                     Layout.leftMargin: 16
-                    implicitWidth: typeLabel.implicitWidth + 16
-                    implicitHeight: typeLabel.implicitHeight + 6
-                    radius: 14
                     color: AmbrelStyle.colors.secondaryContainer
-                    Text {
-                        id: typeLabel
-                        objectName: "detailType"
-                        anchors.centerIn: parent
-                        text: pane.texts.typeName(pane.details.type)
-                        textFormat: Text.PlainText
-                        color: AmbrelStyle.colors.onSecondaryContainer
-                        font.pixelSize: Math.round(12 * AmbrelStyle.textScale)
-                        font.weight: 700
-                        Accessible.role: Accessible.StaticText
-                        Accessible.ignored: !visible
-                        Accessible.name: text
-                    }
+                    text: pane.texts.typeName(pane.details.type)
+                    textColor: AmbrelStyle.colors.onSecondaryContainer
+                    pixelSize: 12
+                    Accessible.role: Accessible.StaticText
+                    Accessible.ignored: !visible
+                    Accessible.name: text
                 }
 
                 // The whole text as read, to select any part of it.

@@ -20,9 +20,7 @@ Item {
     required property string fileName
     required property int rowState
     required property string text
-    required property int kind
     required property string kindLabel
-    required property int failure
     required property string failureText
     required property int codeCount
     required property string codeCountText
@@ -65,6 +63,13 @@ Item {
     // Pressing a row opens its details, as Enter and a click do.
     Accessible.onPressAction: row.detailsRequested()
 
+    DeleteKeyRemoval {
+        id: removal
+        view: row.ListView.view
+        index: row.index
+        onRemoveRequested: row.removeRequested(row.path)
+    }
+
     Keys.onPressed: event => {
         if (event.matches(StandardKey.Copy)) {
             if (row.read) row.copyRequested(row.text)
@@ -75,20 +80,8 @@ Item {
         } else if (event.key === Qt.Key_Escape && HomeScreen.details.open) {
             HomeScreen.details.close()
             event.accepted = true
-        } else if (event.key === Qt.Key_Delete || event.matches(StandardKey.Delete)) {
-            event.accepted = true
-            if (HomeScreen.busy)
-                return
-            const view = row.ListView.view
-            const at = row.index
-            row.removeRequested(row.path)
-            // The row that takes the removed one's place keeps the focus, so
-            // the next Delete or arrow key goes on from there.
-            if (view && view.count > 0) {
-                view.currentIndex = Math.min(at, view.count - 1)
-                if (view.currentItem)
-                    view.currentItem.forceActiveFocus()
-            }
+        } else {
+            removal.handle(event)
         }
     }
 
@@ -129,27 +122,13 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
-            Label {
+            FileNameLabel {
                 objectName: "rowName"
                 Layout.fillWidth: true
                 text: row.fileName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                path: row.path
                 color: row.scheme.onSurface
                 font.pixelSize: Math.round(14 * AmbrelStyle.textScale)
-                // The row says it for screen readers.
-                Accessible.ignored: true
-                // Only the written name shows the path, not the empty rest of the line.
-                Item {
-                    width: parent.contentWidth
-                    height: parent.height
-                    HoverHandler { id: nameHover }
-                }
-                AmbrelPlainToolTip {
-                    visible: nameHover.hovered
-                    text: row.path
-                }
             }
             Label {
                 objectName: "rowDetail"
@@ -183,7 +162,7 @@ Item {
             font.pixelSize: Math.round(11 * AmbrelStyle.textScale)
             Accessible.ignored: true
         }
-        Rectangle {
+        TagPill {
             objectName: "kindTag"
             visible: row.read
             Layout.alignment: Qt.AlignVCenter
@@ -191,19 +170,10 @@ Item {
             // text beside them give way and are cut with an ellipsis.
             Layout.minimumWidth: implicitWidth
             Layout.preferredWidth: implicitWidth
-            implicitWidth: tag.implicitWidth + 16
-            implicitHeight: tag.implicitHeight + 6
-            radius: 14
             color: row.scheme.surfaceContainerHighest
-            Text {
-                id: tag
-                anchors.centerIn: parent
-                text: row.kindLabel
-                textFormat: Text.PlainText
-                color: row.scheme.onSurface
-                font.pixelSize: Math.round(11 * AmbrelStyle.textScale)
-                font.weight: 700
-            }
+            text: row.kindLabel
+            textColor: row.scheme.onSurface
+            Accessible.ignored: true
         }
         // The codes beyond the first, which the details list.
         Text {

@@ -8,22 +8,6 @@ namespace pelmaro {
 
 namespace {
 
-ResultKind::Value resultKindOf(QrContentKind kind) {
-  switch (kind) {
-    case QrContentKind::url:
-      return ResultKind::Url;
-    case QrContentKind::wifi:
-      return ResultKind::Wifi;
-    case QrContentKind::email:
-      return ResultKind::Email;
-    case QrContentKind::phone:
-      return ResultKind::Phone;
-    case QrContentKind::text:
-      break;
-  }
-  return ResultKind::Text;
-}
-
 // A read file without the list of codes (an outcome made before that list
 // existed) still holds the one code it was read from.
 int codeCountOf(const ScanOutcome* outcome) {
@@ -38,18 +22,37 @@ int pageOf(const ScanOutcome* outcome) {
   return outcome->codes().first().page();
 }
 
-ResultFailure::Value resultFailureOf(ScanFailure failure) {
+QString kindLabel(const AppStrings& texts, QrContentKind kind) {
+  switch (kind) {
+    case QrContentKind::url:
+      return texts.kindUrl();
+    case QrContentKind::wifi:
+      return texts.kindWifi();
+    case QrContentKind::email:
+      return texts.kindEmail();
+    case QrContentKind::phone:
+      return texts.kindPhone();
+    case QrContentKind::text:
+      break;
+  }
+  return texts.kindText();
+}
+
+// What the row says. `anyCode`: barcodes of other formats were read too, so
+// "no QR code" would say less than is true. The failures without a text of
+// their own are a plain failure here; the details pane names them.
+QString failureText(const AppStrings& texts, ScanFailure failure, bool anyCode) {
   switch (failure) {
     case ScanFailure::noCode:
-      return ResultFailure::NoQr;
+      return anyCode ? texts.statusNoCode() : texts.statusNoQr();
     case ScanFailure::unsupported:
-      return ResultFailure::Unsupported;
+      return texts.statusUnsupported();
     case ScanFailure::locked:
-      return ResultFailure::Locked;
+      return texts.statusLocked();
     case ScanFailure::broken:
-      return ResultFailure::Broken;
+      return texts.statusBroken();
     case ScanFailure::tooLong:
-      return ResultFailure::TooLong;
+      return texts.statusTooLong();
     case ScanFailure::missing:
     case ScanFailure::tooLarge:
     case ScanFailure::outOfMemory:
@@ -57,57 +60,17 @@ ResultFailure::Value resultFailureOf(ScanFailure failure) {
     case ScanFailure::other:
       break;
   }
-  return ResultFailure::Failed;
-}
-
-QString kindLabel(const AppStrings& texts, ResultKind::Value kind) {
-  switch (kind) {
-    case ResultKind::Url:
-      return texts.kindUrl();
-    case ResultKind::Wifi:
-      return texts.kindWifi();
-    case ResultKind::Email:
-      return texts.kindEmail();
-    case ResultKind::Phone:
-      return texts.kindPhone();
-    case ResultKind::Text:
-      return texts.kindText();
-    case ResultKind::None:
-      break;
-  }
-  return QString();
-}
-
-// `anyCode`: barcodes of other formats were read too, so "no QR code" would
-// say less than is true.
-QString failureText(const AppStrings& texts, ResultFailure::Value failure, bool anyCode) {
-  switch (failure) {
-    case ResultFailure::NoQr:
-      return anyCode ? texts.statusNoCode() : texts.statusNoQr();
-    case ResultFailure::Unsupported:
-      return texts.statusUnsupported();
-    case ResultFailure::Locked:
-      return texts.statusLocked();
-    case ResultFailure::Broken:
-      return texts.statusBroken();
-    case ResultFailure::TooLong:
-      return texts.statusTooLong();
-    case ResultFailure::Failed:
-      return texts.statusFailed();
-    case ResultFailure::None:
-      break;
-  }
-  return QString();
+  return texts.statusFailed();
 }
 
 // A QR code's tag is its kind; another format's names the format, which
 // is not translated, and the kind only where it says more than "text".
 QString tagOf(const AppStrings& texts, const ScanOutcome& outcome) {
-  const ResultKind::Value kind = resultKindOf(*outcome.kind());
+  const QrContentKind kind = *outcome.kind();
   if (outcome.format() == CodeFormat::qr) return kindLabel(texts, kind);
   const QString format = codeFormatName(outcome.format());
-  return kind == ResultKind::Text ? format
-                                  : format + QStringLiteral(" · ") + kindLabel(texts, kind);
+  return kind == QrContentKind::text ? format
+                                     : format + QStringLiteral(" · ") + kindLabel(texts, kind);
 }
 
 }  // namespace
@@ -135,7 +98,7 @@ QString FileListModel::pathAt(int row) const {
 }
 
 QString FileListModel::failureTextOf(const AppStrings& texts, ScanFailure failure, bool anyCode) {
-  return failureText(texts, resultFailureOf(failure), anyCode);
+  return failureText(texts, failure, anyCode);
 }
 
 QString FileListModel::failureDetailOf(const AppStrings& texts, ScanFailure failure, bool anyCode) {
@@ -176,8 +139,6 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
       return !outcome ? NotScanned : outcome->isSuccess() ? Read : Failed;
     case TextRole:
       return outcome && outcome->text() ? *outcome->text() : QString();
-    case KindRole:
-      return outcome && outcome->kind() ? resultKindOf(*outcome->kind()) : ResultKind::None;
     case KindLabelRole:
       return outcome && outcome->kind() ? tagOf(*texts_.value(), *outcome) : QString();
     case CodeCountRole:
@@ -186,12 +147,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
       return codeCountOf(outcome) > 0 ? texts_.value()->codeCount(codeCountOf(outcome)) : QString();
     case PageTextRole:
       return pageOf(outcome) > 0 ? texts_.value()->pageNumber(pageOf(outcome)) : QString();
-    case FailureRole:
-      return outcome && outcome->failureKind() ? resultFailureOf(*outcome->failureKind())
-                                               : ResultFailure::None;
     case FailureTextRole:
       return outcome && outcome->failureKind()
-                 ? failureText(*texts_.value(), resultFailureOf(*outcome->failureKind()),
+                 ? failureText(*texts_.value(), *outcome->failureKind(),
                                controller_->otherFormats())
                  : QString();
     default:
@@ -202,8 +160,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> FileListModel::roleNames() const {
   return {{PathRole, "path"},           {FileNameRole, "fileName"},
           {RowStateRole, "rowState"},   {TextRole, "text"},
-          {KindRole, "kind"},           {KindLabelRole, "kindLabel"},
-          {FailureRole, "failure"},     {FailureTextRole, "failureText"},
+          {KindLabelRole, "kindLabel"}, {FailureTextRole, "failureText"},
           {CodeCountRole, "codeCount"}, {CodeCountTextRole, "codeCountText"},
           {PageTextRole, "pageText"}};
 }

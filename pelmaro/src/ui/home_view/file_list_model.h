@@ -7,7 +7,6 @@
 #include "app/text_set.h"
 #include "l10n/app_strings.h"
 #include "logic/models/qrs_state.h"
-#include "ui/home_view/result_codes.h"
 
 namespace pelmaro {
 
@@ -29,9 +28,7 @@ class FileListModel : public QAbstractListModel {
     FileNameRole,
     RowStateRole,       // RowState
     TextRole,           // the decoded text, empty unless read
-    KindRole,           // ResultKind::Value; None unless read
     KindLabelRole,      // the kind's text in the interface language; empty unless read
-    FailureRole,        // ResultFailure::Value; None unless failed
     FailureTextRole,    // the failure's text in the interface language; empty unless failed
     CodeCountRole,      // how many codes were read; 0 unless read
     CodeCountTextRole,  // "3 codes" in the interface language; empty unless read
