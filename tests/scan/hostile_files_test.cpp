@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "fixture_path.h"
+#include "platform/sanitizer_build.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -22,17 +23,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = ambrel::kAddressSanitizer;
 
 // Under AddressSanitizer the child reserves terabytes of shadow memory and
 // runs several times slower: memory goes unlimited and unmeasured there, and

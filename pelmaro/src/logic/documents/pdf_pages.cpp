@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "logic/documents/pdf_drawer.h"
+#include "platform/sanitizer_build.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -29,17 +30,7 @@ constexpr int kMaxSide = 16384;
 // CPU limit per process).
 constexpr auto kWallPerStep = std::chrono::seconds(drawer::kCpuSecondsPerStep * 2 + 2);
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = ambrel::kAddressSanitizer;
 
 // Reads exactly `size` bytes from the child, waiting for them until the
 // deadline. False when the child ended or the time ran out first.
