@@ -87,21 +87,15 @@ void printLines(const QList<pelmaro::ScanOutcome>& outcomes, pelmaro::Controls c
   const auto escaped = [controls](const QString& text) {
     return pelmaro::escapedText(text, controls);
   };
-  for (const auto& o : outcomes) {
-    const QByteArray path = ambrel::nativePath(escaped(o.path())) + '\t';
-    QByteArray lines;
-    const auto line = [&](const QString& rest) { lines += path + rest.toUtf8() + '\n'; };
-    if (!o.isSuccess()) {
-      line(escaped(*o.error()) + QLatin1Char('\t'));
-    } else if (o.codes().isEmpty()) {
-      line(pelmaro::qrContentKindName(*o.kind()) + QLatin1Char('\t') + escaped(*o.text()));
-    } else {
-      for (const auto& code : o.codes()) {
-        line(pelmaro::qrContentKindName(code.kind()) + QLatin1Char('\t') + escaped(code.text()));
-      }
-    }
-    std::fwrite(lines.constData(), 1, static_cast<std::size_t>(lines.size()), stdout);
+  QByteArray lines;
+  for (const pelmaro::ResultRow& r : pelmaro::resultRows(outcomes)) {
+    lines += ambrel::nativePath(escaped(r.path)) + '\t';
+    lines += (r.failed() ? escaped(r.error) + QLatin1Char('\t')
+                         : pelmaro::qrContentKindName(r.kind) + QLatin1Char('\t') + escaped(r.text))
+                 .toUtf8();
+    lines += '\n';
   }
+  std::fwrite(lines.constData(), 1, static_cast<std::size_t>(lines.size()), stdout);
 }
 
 void print(const QByteArray& bytes) {

@@ -124,22 +124,12 @@ QByteArray resultsCsv(const QList<ScanOutcome>& outcomes, CsvTexts texts) {
     }
     csv += "\r\n";
   };
-  for (const ScanOutcome& o : outcomes) {
-    if (!o.isSuccess()) {
-      row({o.path(), QString(), QString(), QString(), o.error().value_or(QString()), QString(),
-           QString()});
-      continue;
-    }
-    if (o.codes().isEmpty()) {  // an outcome made without its codes
-      row({o.path(), QStringLiteral("1"), qrContentKindName(*o.kind()), *o.text(), QString(),
-           QString(), codeFormatToken(o.format())});
-      continue;
-    }
-    for (qsizetype n = 0; n < o.codes().size(); ++n) {
-      const FoundCode& code = o.codes()[n];
-      row({o.path(), QString::number(n + 1), qrContentKindName(code.kind()), code.text(), QString(),
-           code.page() > 0 ? QString::number(code.page()) : QString(),
-           codeFormatToken(code.format())});
+  for (const ResultRow& r : resultRows(outcomes)) {
+    if (r.failed()) {
+      row({r.path, QString(), QString(), QString(), r.error, QString(), QString()});
+    } else {
+      row({r.path, QString::number(r.number), qrContentKindName(r.kind), r.text, QString(),
+           r.page > 0 ? QString::number(r.page) : QString(), codeFormatToken(r.format)});
     }
   }
   return csv;
@@ -181,20 +171,37 @@ QString escapedText(const QString& text, Controls controls) {
   return out;
 }
 
+QList<ResultRow> resultRows(const QList<ScanOutcome>& outcomes) {
+  QList<ResultRow> rows;
+  rows.reserve(outcomes.size());
+  for (const ScanOutcome& o : outcomes) {
+    if (!o.isSuccess()) {
+      rows.append({o.path(), 0, QrContentKind::text, {}, o.error().value_or(QString()), 0, {}});
+    } else if (o.codes().isEmpty()) {  // an outcome made without its codes
+      rows.append({o.path(), 1, *o.kind(), *o.text(), {}, 0, o.format()});
+    } else {
+      for (qsizetype n = 0; n < o.codes().size(); ++n) {
+        const FoundCode& code = o.codes()[n];
+        rows.append({o.path(),
+                     static_cast<int>(n + 1),
+                     code.kind(),
+                     code.text(),
+                     {},
+                     code.page(),
+                     code.format()});
+      }
+    }
+  }
+  return rows;
+}
+
 QString resultsLines(const QList<ScanOutcome>& outcomes) {
   QString lines;
-  for (const ScanOutcome& outcome : outcomes) {
-    if (!outcome.isSuccess()) continue;
-    const QString name = escapedText(QFileInfo(outcome.path()).fileName());
-    const auto line = [&](QrContentKind kind, const QString& text) {
-      lines += name + QLatin1Char('\t') + qrContentKindName(kind) + QLatin1Char('\t') +
-               escapedText(text) + QLatin1Char('\n');
-    };
-    if (outcome.codes().isEmpty()) {
-      line(*outcome.kind(), *outcome.text());
-    } else {
-      for (const FoundCode& code : outcome.codes()) line(code.kind(), code.text());
-    }
+  for (const ResultRow& r : resultRows(outcomes)) {
+    if (r.failed()) continue;
+    lines += escapedText(QFileInfo(r.path).fileName()) + QLatin1Char('\t') +
+             qrContentKindName(r.kind) + QLatin1Char('\t') + escapedText(r.text) +
+             QLatin1Char('\n');
   }
   return lines;
 }

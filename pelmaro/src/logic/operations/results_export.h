@@ -8,6 +8,22 @@
 
 namespace pelmaro {
 
+// A batch's results a row at a time, as the CSV, "Copy all" and the command
+// line's lines write them: a row per code of every read file, numbered from 1
+// within it, and a single row with the error for a file without a code.
+struct ResultRow {
+  QString path;
+  int number = 0;  // the code's within its file; 0 on a file's error row
+  QrContentKind kind = QrContentKind::text;
+  QString text;
+  QString error;
+  int page = 0;  // the code's document page from 1; 0 in an image
+  CodeFormat format = CodeFormat::qr;
+
+  bool failed() const { return number == 0; }
+};
+QList<ResultRow> resultRows(const QList<ScanOutcome>& outcomes);
+
 // The outcomes of a batch as one JSON array, as `pelmaro-scan --json` prints
 // it and "Save results…" writes it, laid out as nlohmann's two-space dump:
 //   [{"path", "text", "kind", "error",

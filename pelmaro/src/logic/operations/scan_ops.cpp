@@ -3,17 +3,12 @@
 #include <QFile>
 #include <QPromise>
 #include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <atomic>
 #include <climits>
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -21,6 +16,7 @@
 #include "logic/decode/memory_budget.h"
 #include "logic/documents/pdf_pages.h"
 #include "logic/models/classify_qr.h"
+#include "logic/operations/batch_run.h"
 #include "logic/operations/document_pages.h"
 #include "platform/native_path.h"
 
@@ -41,23 +37,12 @@ constexpr qsizetype kLongestPath = 32767;
 constexpr qsizetype kLongestPath = PATH_MAX - 1;
 #endif
 
-// What a worker is to do next: read a file, or read one page of a document
-// that an earlier file turned out to be.
-struct DocumentJob;
-struct Task {
-  enum { File, Page, Done } what = Done;
-  int index = 0;  // the file's, or the page's
-  std::shared_ptr<DocumentJob> document;
-};
-
 // A PDF whose pages the workers share out. Each page's result waits here
 // until the last page is read and the file's outcome is made of them all.
 struct DocumentJob {
   int file = 0;
   QString path;
   int pages = 0;
-  int nextPage = 0;  // guarded by the scheduler's mutex
-  std::atomic<int> pagesLeft{0};
   std::vector<PageRead> reads;
 };
 
@@ -105,7 +90,6 @@ FileStep documentStep(int index, const QString& path, const PdfPages& pdf) {
   job->file = index;
   job->path = path;
   job->pages = pdf.pageCount();
-  job->pagesLeft = job->pages;
   job->reads.resize(static_cast<std::size_t>(job->pages));
   return FileStep(std::move(job));
 }
@@ -165,95 +149,45 @@ class WorkerDocument {
   std::unique_ptr<PdfPages> pages_;
 };
 
-// Scans the paths on up to one thread per core, each worker taking the next
-// unscanned file, or a page of a document still being read, so that at most
-// that many images or pages are held in memory at once however long the
-// batch, and no more of them together than the batch's memory budget allows.
-// Progress counts a file as one step and a document as one per page, known
-// once it is opened. The calling thread is one of the workers.
+// Scans the paths on one worker per core, so that at most that many images
+// or pages are held in memory at once however long the batch, and no more of
+// them together than the batch's memory budget allows.
 QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats,
                                   const std::function<void(int, int)>& reportProgress) {
-  const int count = static_cast<int>(paths.size());
-  std::vector<std::optional<ScanOutcome>> finished(static_cast<std::size_t>(count));
+  const auto count = static_cast<std::size_t>(paths.size());
+  std::vector<std::optional<ScanOutcome>> finished(count);
+  std::vector<std::shared_ptr<DocumentJob>> documents(count);
   MemoryBudget budget(kBatchMemoryBytes);
+  const int workers = std::max(QThread::idealThreadCount(), 1);
+  std::vector<WorkerDocument> opened(static_cast<std::size_t>(workers));
 
-  std::mutex schedule;
-  std::condition_variable opened;
-  int nextFile = 0;
-  int filesOpening = 0;  // files taken whose pages may still be shared out
-  std::deque<std::shared_ptr<DocumentJob>> documents;
-  int done = 0;
-  int total = count;
-
-  const auto next = [&]() -> Task {
-    std::unique_lock lock(schedule);
-    for (;;) {
-      while (!documents.empty() && documents.front()->nextPage >= documents.front()->pages) {
-        documents.pop_front();
-      }
-      if (!documents.empty()) {
-        DocumentJob& job = *documents.front();
-        return {Task::Page, job.nextPage++, documents.front()};
-      }
-      if (nextFile < count) {
-        ++filesOpening;
-        return {Task::File, nextFile++, nullptr};
-      }
-      if (filesOpening == 0) return {};
-      opened.wait(lock);
+  // Each file's slots are written by one worker at a time, and the schedule's
+  // lock orders those writes before the next step that reads them.
+  const auto at = [](auto& items, int index) -> auto& {
+    return items[static_cast<std::size_t>(index)];
+  };
+  BatchSteps steps;
+  steps.readFile = [&](int file) {
+    FileStep step = firstStep(file, paths[file], &budget, formats);
+    if (!step.document) {
+      at(finished, file) = std::move(step.outcome);
+      return 0;
     }
+    at(documents, file) = std::move(step.document);
+    return at(documents, file)->pages;
   };
-  const auto stepDone = [&](int moreSteps) {
-    // Called with the schedule locked.
-    total += moreSteps;
-    reportProgress(++done, total);
+  steps.readPage = [&](int worker, int file, int page) {
+    DocumentJob& job = *at(documents, file);
+    at(job.reads, page) = readPage(at(opened, worker).pagesOf(job), page, &budget, formats);
   };
-
-  const auto work = [&] {
-    WorkerDocument mine;
-    for (Task task = next(); task.what != Task::Done; task = next()) {
-      if (task.what == Task::File) {
-        const QString& path = paths[task.index];
-        FileStep step = firstStep(task.index, path, &budget, formats);
-        const std::lock_guard lock(schedule);
-        --filesOpening;
-        if (step.document) {
-          documents.push_back(step.document);
-          total += step.document->pages - 1;
-          reportProgress(done, total);
-        } else {
-          finished[static_cast<std::size_t>(task.index)] = std::move(step.outcome);
-          stepDone(0);
-        }
-        opened.notify_all();
-        continue;
-      }
-      DocumentJob& job = *task.document;
-      job.reads[static_cast<std::size_t>(task.index)] =
-          readPage(mine.pagesOf(job), task.index, &budget, formats);
-      const bool last = --job.pagesLeft == 0;
-      std::optional<ScanOutcome> outcome;
-      if (last) outcome = documentOutcome(job.path, job.reads);
-      const std::lock_guard lock(schedule);
-      if (outcome) finished[static_cast<std::size_t>(job.file)] = std::move(outcome);
-      stepDone(0);
-    }
+  steps.documentRead = [&](int file) {
+    at(finished, file) = documentOutcome(paths[file], at(documents, file)->reads);
+    at(documents, file).reset();
   };
-
-  // Even a batch of one file gets a worker per core: a document is shared
-  // out page by page. Workers without a task wait until no file taken can
-  // add pages any more.
-  const int helperCount = std::max(QThread::idealThreadCount(), 1) - 1;
-  {
-    QThreadPool helpers;
-    helpers.setMaxThreadCount(std::max(helperCount, 1));
-    for (int w = 0; w < helperCount; ++w) helpers.start(work);
-    work();
-    helpers.waitForDone();
-  }
+  runBatch(static_cast<int>(count), workers, steps, reportProgress);
 
   QList<ScanOutcome> outcomes;
-  outcomes.reserve(count);
+  outcomes.reserve(paths.size());
   for (auto& outcome : finished) outcomes.append(std::move(*outcome));
   return outcomes;
 }
