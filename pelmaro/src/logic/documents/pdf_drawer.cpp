@@ -14,12 +14,16 @@
 #include <fcntl.h>
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 namespace pelmaro {
 namespace {
+
+// The most an unprivileged process may give a pipe on Linux by default.
+constexpr int kPipeBytes = 1 << 20;
 
 #ifndef _WIN32
 // The limit moves with each step: a long document may take far more than one
@@ -102,6 +106,12 @@ int runPdfDrawer() {
   dup2(STDERR_FILENO, STDOUT_FILENO);
 #endif
   if (!out) return 1;
+  // A page at 300 dpi is some 30 MB of pixels: in pieces of the default 4 KB
+  // pipe buffer, passing it on would cost more than drawing it.
+#ifdef F_SETPIPE_SZ
+  fcntl(fileno(out), F_SETPIPE_SZ, kPipeBytes);
+#endif
+  std::setvbuf(out, nullptr, _IOFBF, kPipeBytes);
   int argc = 1;
   char name[] = "pelmaro-pdf-drawer";
   char* argv[] = {name, nullptr};
@@ -145,9 +155,8 @@ int runPdfDrawer() {
     }
     writeValue(out, qint32(page.width()));
     writeValue(out, qint32(page.height()));
-    for (int y = 0; y < page.height(); ++y) {
-      std::fwrite(page.constScanLine(y), 4, std::size_t(page.width()), out);
-    }
+    // An RGB32 image has no padding at the ends of its lines.
+    std::fwrite(page.constBits(), 1, std::size_t(page.sizeInBytes()), out);
     if (std::fflush(out) != 0) return 1;
   }
   return 0;
