@@ -106,8 +106,8 @@ int runPdfDrawer() {
   dup2(STDERR_FILENO, STDOUT_FILENO);
 #endif
   if (!out) return 1;
-  // A page at 300 dpi is some 30 MB of pixels: in pieces of the default 4 KB
-  // pipe buffer, passing it on would cost more than drawing it.
+    // A page at 300 dpi is some 30 MB of pixels: in pieces of the default 4 KB
+    // pipe buffer, passing it on would cost more than drawing it.
 #ifdef F_SETPIPE_SZ
   fcntl(fileno(out), F_SETPIPE_SZ, kPipeBytes);
 #endif
