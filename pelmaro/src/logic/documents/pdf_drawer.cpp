@@ -106,12 +106,12 @@ int runPdfDrawer() {
   dup2(STDERR_FILENO, STDOUT_FILENO);
 #endif
   if (!out) return 1;
-    // A page at 300 dpi is some 30 MB of pixels: in pieces of the default 4 KB
-    // pipe buffer, passing it on would cost more than drawing it.
+  // A page at 300 dpi is some 30 MB of pixels: in pieces of the default 4 KB
+  // pipe buffer, passing it on would cost more than drawing it.
+  std::setvbuf(out, nullptr, _IOFBF, kPipeBytes);
 #ifdef F_SETPIPE_SZ
   fcntl(fileno(out), F_SETPIPE_SZ, kPipeBytes);
 #endif
-  std::setvbuf(out, nullptr, _IOFBF, kPipeBytes);
   int argc = 1;
   char name[] = "pelmaro-pdf-drawer";
   char* argv[] = {name, nullptr};
