@@ -30,7 +30,8 @@ bash scripts/install-deps.sh --with-tools clang libclang-rt-14-dev python3
 dir=build-fuzz
 started=$SECONDS
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPELMARO_FUZZ=ON -DPELMARO_BUILD_TESTS=OFF -DPELMARO_BUILD_BENCH=OFF >/dev/null
+  -DPELMARO_FUZZ=ON -DPELMARO_BUILD_TESTS=OFF -DPELMARO_BUILD_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 bash fuzz/make_seeds.sh "$dir/seeds"
 echo "fuzz: built and seeded in $((SECONDS - started)) s"

@@ -12,7 +12,8 @@ else
   find ambrel_core pelmaro host tools tests fuzz bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 fi
-dir=build; opts=(-DPELMARO_WARNINGS_AS_ERRORS=ON)
+# Unity builds: eight sources compiled as one parse the headers once.
+dir=build; opts=(-DPELMARO_WARNINGS_AS_ERRORS=ON -DCMAKE_UNITY_BUILD=ON)
 if [[ "${1:-}" == --sanitize ]]; then
   dir=build-asan; opts+=(-DPELMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DPELMARO_BUILD_BENCH=OFF)
   # Qt's and fontconfig's caches live until exit; leak reports would only name them.

@@ -12,9 +12,9 @@ namespace pelmaro_host {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
-const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotifyService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotifyPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kNotifyInterface = QStringLiteral("org.freedesktop.Notifications");
 // A server that does not answer this soon is not one to wait for.
 constexpr int kAskMs = 2000;
 // How long a notification stays, in milliseconds: long enough to read a
@@ -26,7 +26,7 @@ constexpr int kShownMs = 8000;
 DesktopNotifications::DesktopNotifications(const QString& busAddress, QObject* parent)
     : NotificationService(parent), busAddress_(busAddress) {
   portal::connection(busAddress_)
-      .connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+      .connect(kNotifyService, kNotifyPath, kNotifyInterface, QStringLiteral("ActionInvoked"), this,
                SLOT(onActionInvoked(uint, QString)));
   askCapabilities();
 }
@@ -36,8 +36,8 @@ void DesktopNotifications::askCapabilities() {
   if (!bus.isConnected()) return;
   // Asked without waiting: a server may take its time, and the interface
   // must not.
-  const QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                          QStringLiteral("GetCapabilities"));
+  const QDBusMessage ask = QDBusMessage::createMethodCall(
+      kNotifyService, kNotifyPath, kNotifyInterface, QStringLiteral("GetCapabilities"));
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kAskMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
     const QDBusPendingReply<QStringList> reply = *w;
@@ -53,8 +53,8 @@ bool DesktopNotifications::notify(const QString& title, const QString& body,
   // A server the bus would start on demand counts as much as a running one.
   // Both are asked of the bus itself, which answers at once.
   QDBusConnectionInterface* names = bus.interface();
-  const bool running = names && names->isServiceRegistered(kService).value();
-  if (!running && !(names && names->activatableServiceNames().value().contains(kService))) {
+  const bool running = names && names->isServiceRegistered(kNotifyService).value();
+  if (!running && !(names && names->activatableServiceNames().value().contains(kNotifyService))) {
     return false;
   }
   if (!capabilities_) askCapabilities();
@@ -65,8 +65,8 @@ bool DesktopNotifications::notify(const QString& title, const QString& body,
     for (const ambrel::NotificationAction& action : actions) buttons << action.id << action.label;
   }
   const bool markup = !capabilities_ || capabilities_->contains(QStringLiteral("body-markup"));
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+  QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyInterface,
+                                                     QStringLiteral("Notify"));
   call << QStringLiteral("Pelmaro") << shown_ << QStringLiteral("com.ambrel.pelmaro") << title
        << (markup ? body.toHtmlEscaped() : body) << buttons
        << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("com.ambrel.pelmaro")}}

@@ -42,7 +42,7 @@ namespace pelmaro_host {
 
 namespace {
 
-const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+const QString kShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kCaptureId = QStringLiteral("capture");
 
 }  // namespace
@@ -53,14 +53,14 @@ PortalShortcut::PortalShortcut(const QString& busAddress, QObject* parent)
   qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
   QDBusConnection bus = portal::connection(busAddress_);
   if (!bus.isConnected()) return;
-  bus.connect(portal::kService, portal::kPath, kInterface, QStringLiteral("Activated"), this,
-              SLOT(onActivated(QDBusMessage)));
+  bus.connect(portal::kService, portal::kPath, kShortcutsInterface, QStringLiteral("Activated"),
+              this, SLOT(onActivated(QDBusMessage)));
   // Asked without waiting, as for the screenshot portal: reading the version
   // fails where the desktop has no such portal.
   QDBusMessage get = QDBusMessage::createMethodCall(
       portal::kService, portal::kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
       QStringLiteral("Get"));
-  get << kInterface << QStringLiteral("version");
+  get << kShortcutsInterface << QStringLiteral("version");
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
     w->deleteLater();
@@ -111,7 +111,7 @@ void PortalShortcut::request(const QString& method, const QVariantList& argument
   bus.connect(portal::kService, portal::requestPath(bus, token), portal::kRequest,
               QStringLiteral("Response"), this, slot);
   QDBusMessage call =
-      QDBusMessage::createMethodCall(portal::kService, portal::kPath, kInterface, method);
+      QDBusMessage::createMethodCall(portal::kService, portal::kPath, kShortcutsInterface, method);
   QVariantList args = arguments;
   // The options come last; each request names its token there.
   QVariantMap options = args.takeLast().toMap();

@@ -21,11 +21,7 @@ namespace {
 // Two-digit years and days of the year are placed as if it were 2025.
 constexpr int kThisYear = 2025;
 
-PayloadField field(const char16_t* key, const char16_t* value) {
-  return {QString::fromUtf16(key), QString::fromUtf16(value), false};
-}
-
-struct Case {
+struct CodeCase {
   std::string name;
   CodeFormat format;
   bool gs1;
@@ -33,28 +29,28 @@ struct Case {
   PayloadDetails expected;
 };
 
-Case read(std::string name, CodeFormat format, bool gs1, const QString& text, const char16_t* type,
-          QList<PayloadField> fields) {
+CodeCase read(std::string name, CodeFormat format, bool gs1, const QString& text,
+              const char16_t* type, QList<PayloadField> fields) {
   return {std::move(name), format, gs1, text, {QString::fromUtf16(type), std::move(fields)}};
 }
-Case plain(std::string name, CodeFormat format, bool gs1, const QString& text) {
+CodeCase plain(std::string name, CodeFormat format, bool gs1, const QString& text) {
   return {std::move(name), format, gs1, text, {u"text"_s, {}}};
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.text.toStdString(); }
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.text.toStdString(); }
 
-class CodeDetailsOf : public testing::TestWithParam<Case> {};
+class CodeDetailsOf : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(CodeDetailsOf, GivesTheTypeAndFieldsInOrder) {
-  const Case& c = GetParam();
+  const CodeCase& c = GetParam();
   EXPECT_EQ(codeDetailsOf(c.text, c.format, c.gs1, kThisYear), c.expected);
 }
 
-std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+std::string codeCaseName(const testing::TestParamInfo<CodeCase>& info) { return info.param.name; }
 
 // ---------------------------------------------------------- product numbers
 
-std::vector<Case> productCases() {
+std::vector<CodeCase> productCases() {
   using enum CodeFormat;
   return {
       read("Ean13", ean13, false, u"4006381333931"_s, u"product",
@@ -79,13 +75,13 @@ std::vector<Case> productCases() {
       plain("AddOnOfThreeDigits", ean13, false, u"4006381333931 123"_s),
   };
 }
-INSTANTIATE_TEST_SUITE_P(Products, CodeDetailsOf, testing::ValuesIn(productCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Products, CodeDetailsOf, testing::ValuesIn(productCases()), codeCaseName);
 
 // ------------------------------------------------------------------- GS1
 
 const QString kGs = QString(QChar(0x1D));
 
-std::vector<Case> gs1Cases() {
+std::vector<CodeCase> gs1Cases() {
   using enum CodeFormat;
   const QList<PayloadField> labelFields{field(u"gtin", u"09501101530003"),
                                         field(u"expiry", u"2025-06-30"), field(u"batch", u"ABC123"),
@@ -131,7 +127,7 @@ std::vector<Case> gs1Cases() {
       plain("SymbologyIdAlone", code128, false, u"]C1"_s),
   };
 }
-INSTANTIATE_TEST_SUITE_P(Gs1, CodeDetailsOf, testing::ValuesIn(gs1Cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Gs1, CodeDetailsOf, testing::ValuesIn(gs1Cases()), codeCaseName);
 
 // -------------------------------------------------------- boarding passes
 
@@ -139,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Gs1, CodeDetailsOf, testing::ValuesIn(gs1Cases()), case
 // no optional data.
 const QString kOneLeg = u"M1DESMARAIS/LUC       EABC123 YULFRAAC 0834 326J001A0025 100"_s;
 
-std::vector<Case> boardingPassCases() {
+std::vector<CodeCase> boardingPassCases() {
   using enum CodeFormat;
   // The first leg carries 10 characters of optional data (size 0A), the
   // second was booked under another reference; the airline's signature
@@ -171,11 +167,11 @@ std::vector<Case> boardingPassCases() {
   };
 }
 INSTANTIATE_TEST_SUITE_P(BoardingPasses, CodeDetailsOf, testing::ValuesIn(boardingPassCases()),
-                         caseName);
+                         codeCaseName);
 
 // ------------------------------------------------------------ the rest
 
-std::vector<Case> otherCases() {
+std::vector<CodeCase> otherCases() {
   using enum CodeFormat;
   return {
       read("DataMatrixLink", dataMatrix, false, u"https://example.com/a"_s, u"url",
@@ -185,7 +181,7 @@ std::vector<Case> otherCases() {
       plain("Code39Text", code39, false, u"ABC-123"_s),
   };
 }
-INSTANTIATE_TEST_SUITE_P(Others, CodeDetailsOf, testing::ValuesIn(otherCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Others, CodeDetailsOf, testing::ValuesIn(otherCases()), codeCaseName);
 
 TEST(CodeDetailsOf, WithoutAYearUsesThisOne) {
   const QString text = u"(17)250630"_s;

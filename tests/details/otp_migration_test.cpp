@@ -62,30 +62,27 @@ QString link(const QByteArray& payload) {
          QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(payload.toBase64())));
 }
 
-PayloadField field(const char16_t* key, const QString& value) {
-  return {QString::fromUtf16(key), value, false};
-}
 PayloadField secret(const QString& value) { return {u"secret"_s, value, true}; }
 
-struct Case {
+struct MigrationCase {
   std::string name;
   QString text;
   PayloadDetails expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.text.toStdString(); }
+void PrintTo(const MigrationCase& c, std::ostream* os) { *os << c.text.toStdString(); }
 
-Case exported(std::string name, const QString& text, QList<PayloadField> fields) {
+MigrationCase exported(std::string name, const QString& text, QList<PayloadField> fields) {
   return {std::move(name), text, {u"otp-migration"_s, std::move(fields)}};
 }
-Case broken(std::string name, const QString& text) {
+MigrationCase broken(std::string name, const QString& text) {
   return {std::move(name), text, {u"text"_s, {}}};
 }
 
 const Account kAlice{"Hello!\xDE\xAD\xBE\xEF", "Example:alice@google.com", "Example"};
 const Account kBob{"12345678901234567890", "bob@example.com", "", 2, 2, 1, 7};
 
-std::vector<Case> cases() {
+std::vector<MigrationCase> cases() {
   const QByteArray good = exportOf({kAlice, kBob});
   QByteArray withUnknownFields = encoded(kAlice) + number(8, 99) + tag(9, 1) +
                                  QByteArray(8, '\x01') + tag(10, 5) + QByteArray(4, '\x02') +
@@ -143,14 +140,16 @@ std::vector<Case> cases() {
   };
 }
 
-class OtpMigration : public testing::TestWithParam<Case> {};
+class OtpMigration : public testing::TestWithParam<MigrationCase> {};
 
 TEST_P(OtpMigration, ListsEveryAccountOrFallsBackToText) {
   EXPECT_EQ(payloadDetailsOf(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, OtpMigration, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MigrationCase>& info) {
+                           return info.param.name;
+                         });
 
 // A damaged export must never be read past its end, whichever byte it loses.
 TEST(OtpMigrationDamage, EveryTruncationIsTextOrAValidPrefix) {

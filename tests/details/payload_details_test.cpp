@@ -14,9 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-PayloadField field(const char16_t* key, const char16_t* value) {
-  return {QString::fromUtf16(key), QString::fromUtf16(value), false};
-}
 PayloadField secret(const char16_t* key, const char16_t* value) {
   return {QString::fromUtf16(key), QString::fromUtf16(value), true};
 }

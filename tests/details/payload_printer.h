@@ -17,3 +17,11 @@ inline void PrintTo(const PayloadDetails& details, std::ostream* os) {
 }
 
 }  // namespace pelmaro
+
+// The fields the tables of expected details are written with.
+inline pelmaro::PayloadField field(const char16_t* key, const QString& value) {
+  return {QString::fromUtf16(key), value, false};
+}
+inline pelmaro::PayloadField field(const char16_t* key, const char16_t* value) {
+  return field(key, QString::fromUtf16(value));
+}

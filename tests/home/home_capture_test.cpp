@@ -17,6 +17,9 @@
 
 namespace {
 
+using home_test::listedAndRead;
+using home_test::pastedFolder;
+using home_test::pastedNames;
 using home_test::Program;
 
 // A screen with two codes on it, and where each one is.
@@ -34,18 +37,6 @@ struct Screen {
     painter.drawImage(second.topLeft(), b);
   }
 };
-
-QString pastedFolder(const QTemporaryDir& data) {
-  return QDir(data.path()).filePath("pelmaro/pasted");
-}
-
-QStringList pastedNames(const QTemporaryDir& data) {
-  return QDir(pastedFolder(data)).entryList(QDir::Files, QDir::Name);
-}
-
-bool listedAndRead(Program& p, int files) {
-  return QTest::qWaitFor([&] { return p.home().fileCount() == files && !p.home().busy(); }, 20000);
-}
 
 TEST(HomeCapture, TheRegionIsKeptListedAndReadFromTheButtonOrTheKeys) {
   QTemporaryDir data;

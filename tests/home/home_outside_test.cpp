@@ -17,11 +17,8 @@
 
 namespace {
 
+using home_test::listedAndRead;
 using home_test::Program;
-
-bool listedAndRead(Program& p, int files) {
-  return QTest::qWaitFor([&] { return p.home().fileCount() == files && !p.home().busy(); }, 20000);
-}
 
 QImage onGround(const QList<QImage>& codes) {
   QImage region(40 + 420 * int(codes.size()), 460, QImage::Format_RGB32);

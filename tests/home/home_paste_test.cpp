@@ -22,15 +22,9 @@
 
 namespace {
 
+using home_test::pastedFolder;
+using home_test::pastedNames;
 using home_test::Program;
-
-QString pastedFolder(const QTemporaryDir& data) {
-  return QDir(data.path()).filePath("pelmaro/pasted");
-}
-
-QStringList pastedNames(const QTemporaryDir& data) {
-  return QDir(pastedFolder(data)).entryList(QDir::Files, QDir::Name);
-}
 
 TEST(HomePaste, AnImageIsKeptListedAndReadAndGoesWithItsRow) {
   QTemporaryDir data;

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFuture>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <deque>
 #include <memory>
@@ -210,5 +212,18 @@ struct Program : test_support::StartedProgram {
   ScriptedRequests* requests;
   RecordedNotifications* notifications;
 };
+
+// Waits until the list holds `files` rows and none is still being read.
+inline bool listedAndRead(Program& p, int files) {
+  return QTest::qWaitFor([&] { return p.home().fileCount() == files && !p.home().busy(); }, 20000);
+}
+
+// Where pasted and captured images are kept, under the settings folder.
+inline QString pastedFolder(const QTemporaryDir& data) {
+  return QDir(data.path()).filePath("pelmaro/pasted");
+}
+inline QStringList pastedNames(const QTemporaryDir& data) {
+  return QDir(pastedFolder(data)).entryList(QDir::Files, QDir::Name);
+}
 
 }  // namespace home_test

@@ -77,7 +77,7 @@ ChildRun runLimited(const QStringList& files, qint64 dataMb) {
       break;
     }
     char buffer[4096];
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
     if (n <= 0) break;
     output.append(buffer, n);
   }

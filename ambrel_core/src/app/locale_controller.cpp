@@ -28,7 +28,7 @@ std::optional<QString> environmentValue(const char* name) {
   return qEnvironmentVariable(name);
 }
 
-void reportFailure(const QFuture<void>& write) {
+void reportLocaleFailure(const QFuture<void>& write) {
   QFuture<void>(write).onFailed([](const std::exception& error) {
     qWarning("Storing the interface language failed: %s", error.what());
   });
@@ -119,7 +119,7 @@ void AmbrelLocaleController::select(int index) {
     qWarning("No interface language at index %d", index);
     return;
   }
-  reportFailure(set(kAllLocales[static_cast<std::size_t>(index)]));
+  reportLocaleFailure(set(kAllLocales[static_cast<std::size_t>(index)]));
 }
 
 const Provider<AmbrelLocaleController> ambrelLocaleProvider{

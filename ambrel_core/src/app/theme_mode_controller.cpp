@@ -22,7 +22,7 @@ ThemeMode nextMode(ThemeMode mode) {
   return ThemeMode::system;
 }
 
-void reportFailure(QFuture<void> write) {
+void reportThemeModeFailure(QFuture<void> write) {
   write.onFailed([](const std::exception& error) {
     qWarning("Storing the theme mode failed: %s", error.what());
   });
@@ -64,12 +64,12 @@ QFuture<void> ThemeModeController::set(ThemeMode mode) {
 
 QFuture<void> ThemeModeController::toggle() { return set(nextMode(state_)); }
 
-void ThemeModeController::requestToggle() { reportFailure(toggle()); }
+void ThemeModeController::requestToggle() { reportThemeModeFailure(toggle()); }
 
 void ThemeModeController::requestMode(const QString& name) {
   for (const ThemeMode mode : {ThemeMode::system, ThemeMode::light, ThemeMode::dark}) {
     if (themeModeName(mode) == name) {
-      reportFailure(set(mode));
+      reportThemeModeFailure(set(mode));
       return;
     }
   }

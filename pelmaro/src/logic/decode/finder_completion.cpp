@@ -14,15 +14,15 @@ namespace {
 
 // The missing pattern is looked for this many modules either way of where
 // the pair places it: perspective moves a far corner by about that much.
-constexpr double kSearchModules = 2.0;
+constexpr double kRingSearchModules = 2.0;
 
 // The largest code, in modules.
 constexpr double kMaxDimension = 177;
 
 // Below this correlation with the rings, the place is taken for data.
-constexpr double kMinCorrelation = 0.6;
+constexpr double kMinRingCorrelation = 0.6;
 
-constexpr double kDistancePenalty = 0.01;
+constexpr double kRingDistancePenalty = 0.01;
 
 // How well the image around `centre` matches a finder pattern's rings, its
 // modules `across` and `down` (one module each, in pixels): the correlation
@@ -79,31 +79,31 @@ double ringCorrelation(const LuminanceView& view, QPointF centre, QPointF across
   return -covariance / std::sqrt(variance * templateVariance);
 }
 
-struct Match {
+struct RingMatch {
   QPointF centre;
   double correlation = -1;
 };
 
 // The best match around `expected`: half a module apart with one point a
 // module first, then an eighth apart around the best with four.
-Match searchRings(const LuminanceView& view, QPointF expected, QPointF across, QPointF down) {
+RingMatch searchRings(const LuminanceView& view, QPointF expected, QPointF across, QPointF down) {
   QPointF coarseBest;
   double bestScore = -2;
-  const int coarse = static_cast<int>(kSearchModules * 2);
+  const int coarse = static_cast<int>(kRingSearchModules * 2);
   for (int j = -coarse; j <= coarse; ++j) {
     for (int i = -coarse; i <= coarse; ++i) {
       const QPointF offset(i * 0.5, j * 0.5);
       const double c = ringCorrelation(view, expected + offset.x() * across + offset.y() * down,
                                        across, down, false);
       // A match further from where it was expected must be that much better.
-      const double score = c - kDistancePenalty * QPointF::dotProduct(offset, offset);
+      const double score = c - kRingDistancePenalty * QPointF::dotProduct(offset, offset);
       if (score > bestScore) {
         bestScore = score;
         coarseBest = offset;
       }
     }
   }
-  Match best;
+  RingMatch best;
   for (int j = -2; j <= 2; ++j) {
     for (int i = -2; i <= 2; ++i) {
       const QPointF offset = coarseBest + QPointF(i * 0.125, j * 0.125);
@@ -169,8 +169,8 @@ std::vector<FinderTriple> completedTriples(const LuminanceView& view,
         }
         const QPointF across = scaledTo(g.axis, module);
         const QPointF down(-across.y(), across.x());
-        const Match m = searchRings(view, g.at, across, down);
-        if (m.correlation < kMinCorrelation) continue;
+        const RingMatch m = searchRings(view, g.at, across, down);
+        if (m.correlation < kMinRingCorrelation) continue;
         // A pattern found already makes a triple largeTriples gave.
         const bool known = std::any_of(finders.begin(), finders.end(), [&](const LocatedFinder& f) {
           return QLineF(f.centre, m.centre).length() < 2 * module;

@@ -11,7 +11,7 @@ namespace {
 // Rows looked at: every third one. A pattern's centre square spans three of
 // its seven modules, so a pattern of 7 pixels or more is crossed at least
 // once.
-constexpr int kRowStep = 3;
+constexpr int kCountRowStep = 3;
 
 // Half the width of the moving average a pixel is compared with: wider than
 // a finder pattern of usual size, narrower than a shadow.
@@ -77,7 +77,7 @@ FinderPatternCount::FinderPatternCount(const LuminanceView& view) {
   const int w = view.width;
   std::vector<int> sums(static_cast<std::size_t>(w) + 1);
   std::vector<std::uint8_t> dark(static_cast<std::size_t>(w));
-  for (int y = 0; y < view.height; y += kRowStep) {
+  for (int y = 0; y < view.height; y += kCountRowStep) {
     const std::uint8_t* row = view.data + static_cast<std::ptrdiff_t>(y) * view.stride;
     for (int x = 0; x < w; ++x) sums[x + 1] = sums[x] + row[x];
     // Dark against the mean of the window around; the window is cut at the
@@ -111,9 +111,9 @@ FinderPatternCount::FinderPatternCount(const LuminanceView& view) {
           const int threshold = (sums[to] - sums[from]) / (to - from);
           if (lineConfirms(view, centre, y, 0, 1, threshold, total)) {
             // The centre square is crossed on about 3/7 of the pattern's
-            // height, on every kRowStep-th row: each crossing's share.
+            // height, on every kCountRowStep-th row: each crossing's share.
             crossings_.push_back({centre, y, total,
-                                  static_cast<float>(kRowStep * 7.0 / (3.0 * total)),
+                                  static_cast<float>(kCountRowStep * 7.0 / (3.0 * total)),
                                   diagonalConfirms(view, centre, y, threshold, total)});
           }
         }

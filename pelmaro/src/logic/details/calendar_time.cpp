@@ -3,24 +3,20 @@
 #include <QDate>
 #include <QTime>
 
+#include "logic/details/payload_parsers.h"
+
 namespace pelmaro::details {
 namespace {
 
-bool allDigits(QStringView text) {
-  for (QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
-}
-
 QString basicToExtended(QStringView value) {
-  if (value.size() < 8 || !allDigits(value.first(8))) return {};
+  if (value.size() < 8 || !isAsciiDigits(value.first(8))) return {};
   const QDate date(value.first(4).toInt(), value.sliced(4, 2).toInt(), value.sliced(6, 2).toInt());
   if (!date.isValid()) return {};
   QString out = date.toString(Qt::ISODate);
   if (value.size() == 8) return out;
   QStringView rest = value.sliced(8);
-  if (rest.size() < 7 || (rest[0] != u'T' && rest[0] != u't') || !allDigits(rest.sliced(1, 6))) {
+  if (rest.size() < 7 || (rest[0] != u'T' && rest[0] != u't') ||
+      !isAsciiDigits(rest.sliced(1, 6))) {
     return {};
   }
   const QTime time(rest.sliced(1, 2).toInt(), rest.sliced(3, 2).toInt(), rest.sliced(5, 2).toInt());

@@ -4,15 +4,12 @@
 
 #include <QDate>
 
+#include "logic/details/payload_details.h"
 #include "logic/details/payload_parsers.h"
 
 namespace pelmaro {
 
 namespace {
-
-// As payloadDetailsOf: no symbol holds more, and no reader should spend time
-// on a text that did not come from one.
-constexpr qsizetype kMaxTextSize = 64 * 1024;
 
 // The identifiers a reader puts before GS1 data when asked to: GS1-128,
 // GS1 DataMatrix, GS1 QR Code and DataBar.
@@ -60,7 +57,7 @@ PayloadDetails codeDetailsOf(const QString& text, CodeFormat format, bool gs1) {
 }
 
 PayloadDetails codeDetailsOf(const QString& text, CodeFormat format, bool gs1, int thisYear) {
-  if (text.size() <= kMaxTextSize) {
+  if (text.size() <= kMaxPayloadSize) {
     if (auto read = formatDetails(text, format, gs1, thisYear)) return *read;
   }
   return payloadDetailsOf(text);

@@ -1,24 +1,13 @@
 #include "logic/details/payload_details.h"
 
 #include "logic/details/payload_parsers.h"
+#include "logic/models/classify_qr.h"
 
 namespace pelmaro {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A QR code holds at most 7,089 characters; anything far larger did not come
-// from one, and no reader should spend time on it.
-constexpr qsizetype kMaxTextSize = 64 * 1024;
-
-// The Unicode White_Space property plus the byte-order mark, as the scan list
-// skips them when it names a code's kind.
-bool isLeadingSpace(char16_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000 || c == 0xFEFF;
-}
 
 using Reader = std::optional<PayloadDetails> (*)(QStringView);
 
@@ -28,7 +17,7 @@ struct Prefix {
 };
 
 // Longer prefixes first where one starts another ("smsto:" before "sms:").
-constexpr Prefix kPrefixes[] = {
+constexpr Prefix kReaders[] = {
     {u"wifi:", details::wifiPayload},
     {u"mecard:", details::mecardPayload},
     {u"begin:vcard", details::vcardPayload},
@@ -58,7 +47,7 @@ Reader paymentReader(QStringView text) {
 }
 
 Reader readerFor(QStringView text) {
-  for (const Prefix& entry : kPrefixes) {
+  for (const Prefix& entry : kReaders) {
     if (text.startsWith(entry.prefix, Qt::CaseInsensitive)) return entry.reader;
   }
   return paymentReader(text);
@@ -68,7 +57,7 @@ Reader readerFor(QStringView text) {
 
 PayloadDetails payloadDetailsOf(const QString& text) {
   const PayloadDetails plain{u"text"_s, {}};
-  if (text.size() > kMaxTextSize) return plain;
+  if (text.size() > kMaxPayloadSize) return plain;
   qsizetype start = 0;
   while (start < text.size() && isLeadingSpace(text.at(start).unicode())) ++start;
   const QStringView content = QStringView(text).sliced(start);

@@ -5,6 +5,10 @@
 
 namespace pelmaro {
 
+// A QR code holds at most 7,089 characters; a text far larger did not come
+// from one, and no reader of its details should spend time on it.
+constexpr qsizetype kMaxPayloadSize = 64 * 1024;
+
 // One labelled value read out of a decoded text. `key` is a stable camelCase
 // identifier: the command-line tool prints it as a JSON key and the UI maps it
 // to a translated label, so a key once published never changes its meaning.
