@@ -1,4 +1,5 @@
 // Windows only: built with mingw-w64 and run under wine in CI.
+#include "platform/os/child_job.h"
 #include "platform/os/command_line.h"
 #include "platform/os/console.h"
 #include "platform/os/durable_replace.h"
@@ -331,6 +332,31 @@ TEST(HotKey, TakenOnceAClashIsReportedAndReleasedKeysCanBeTakenAgain) {
   press.wParam = 2;
   EXPECT_TRUE(isHotKeyPress(press, 2));
   EXPECT_FALSE(isHotKeyPress(press, 1));
+}
+
+// A suspended child never ends by itself: only its job can end it.
+TEST(ChildJob, LettingTheJobGoEndsTheChild) {
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  std::wstring command = L"\"" + std::wstring(system) + L"\\cmd.exe\" /c exit 0";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
+                             CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                             &child));
+  {
+    auto job = ChildJob::hold(child.dwProcessId, 64ULL << 20);
+    ASSERT_TRUE(std::holds_alternative<ChildJob>(job)) << std::get<OsError>(job).message;
+    EXPECT_EQ(WaitForSingleObject(child.hProcess, 0), WAIT_TIMEOUT);
+  }
+  EXPECT_EQ(WaitForSingleObject(child.hProcess, 10000), WAIT_OBJECT_0);
+  TerminateProcess(child.hProcess, 1);  // should the job not have ended it
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+
+  // A process that is gone cannot be held.
+  EXPECT_TRUE(std::holds_alternative<OsError>(ChildJob::hold(child.dwProcessId, 64ULL << 20)));
 }
 
 }  // namespace

@@ -136,6 +136,20 @@ PdfPages::State PdfPages::start() {
     qWarning("The PDF page drawer did not start: %s", qPrintable(drawer_->errorString()));
     return State::Broken;
   }
+#ifdef _WIN32
+  // Windows has no limit a child sets between fork and exec: a job holds the
+  // drawer's memory and ends it with the program. It is bound before it is
+  // told which document to open, so nothing of the document runs outside it.
+  auto job = ambrel::os::ChildJob::hold(static_cast<unsigned long>(drawer_->processId()),
+                                        static_cast<std::uint64_t>(drawer::kDataBytes));
+  if (auto* held = std::get_if<ambrel::os::ChildJob>(&job)) {
+    job_ = std::move(*held);
+  } else {
+    // Still drawn, with the clock as the only bound, as before jobs.
+    qWarning("The PDF page drawer has no memory bound: %s",
+             std::get<ambrel::os::OsError>(job).message.c_str());
+  }
+#endif
   writeValue(*drawer_, qint32(path_.size()));
   drawer_->write(reinterpret_cast<const char*>(path_.utf16()), path_.size() * 2);
   drawer_->waitForBytesWritten(int(std::chrono::milliseconds(kWallPerStep).count()));
@@ -171,6 +185,9 @@ void PdfPages::stop() {
     }
   }
   drawer_.reset();
+#ifdef _WIN32
+  job_.reset();
+#endif
 }
 
 QSize PdfPages::renderSize(int index) const {

@@ -7,6 +7,9 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "platform/os/child_job.h"
 
 class QProcess;
 
@@ -74,6 +77,9 @@ class PdfPages {
 
   QString path_;
   std::unique_ptr<QProcess> drawer_;
+#ifdef _WIN32
+  std::optional<ambrel::os::ChildJob> job_;  // the drawer's memory bound
+#endif
   QList<QSizeF> pointSizes_;
   State state_ = State::Broken;
 };
