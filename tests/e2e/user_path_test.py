@@ -48,6 +48,9 @@ CLEAR_BUTTON_IN_WINDOW = (348, 88)
 # distance from the window's right edge.
 OVERFLOW_BUTTON_FROM_RIGHT = 29
 OVERFLOW_BUTTON_Y = 28
+# "Copy all", the first of the two icons at the right of the results' title.
+COPY_ALL_BUTTON_FROM_RIGHT = 69
+COPY_ALL_BUTTON_Y = 82
 # The entries of that menu, which opens below the button, its right edge at
 # the window's: where to click one, and the rows of the first ("Also read
 # other barcodes") and the second ("Settings…").
@@ -336,14 +339,24 @@ class Desktop:
             settings = json.load(f)
         return json.loads(settings.get("qrs.files", "[]"))
 
+    def width(self):
+        return int(self.x("xdotool", "getwindowgeometry", "--shell", str(self.window))
+                   .stdout.split("WIDTH=")[1].split()[0])
+
+    def clipboard(self):
+        return self.x("xclip", "-o", "-selection", "clipboard", check=False).stdout
+
+    def clear_clipboard(self):
+        subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=self.env,
+                       check=True)
+
     def choose_in_menu(self, entry_y, what, done, then=()):
         """Clicks the header's menu button, then its entry at `entry_y` in the
         window, then presses each group of keys in `then`, until done() holds.
         The menu takes a moment to open, so it is opened again (after Escape
         closes whatever opened) when nothing came of a try."""
         self.focus_main_window()
-        width = int(self.x("xdotool", "getwindowgeometry", "--shell", str(self.window))
-                    .stdout.split("WIDTH=")[1].split()[0])
+        width = self.width()
         for attempt in range(5):
             self.click_in_window(width - OVERFLOW_BUTTON_FROM_RIGHT, OVERFLOW_BUTTON_Y)
             time.sleep(1)
@@ -520,6 +533,13 @@ class UserPathTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(json_folder)), ["results.json"])
         self.assert_entries(entries, self.expected_entries())
 
+        # "Copy all": a line per code, with the file's name, kind and text.
+        d.clear_clipboard()
+        d.focus_main_window()
+        d.click_in_window(d.width() - COPY_ALL_BUTTON_FROM_RIGHT, COPY_ALL_BUTTON_Y)
+        lines = "".join(f"{name}\t{kind}\t{text}\n" for name, (text, kind) in CODES.items())
+        wait_for("every code's line on the clipboard", lambda: d.clipboard() == lines)
+
     def test_2_clear_undo_and_paste(self):
         self._guard(self._clear_undo_and_paste)
 
@@ -666,23 +686,19 @@ class UserPathTest(unittest.TestCase):
             d.x("xdotool", "mousemove", "740", "260", "mousedown", "1", "mousemove", "900", "450",
                 "mousemove", "1100", "660", "mouseup", "1")
 
-        def clipboard():
-            return d.x("xclip", "-o", "-selection", "clipboard", check=False).stdout
-
         # The shortcut, pressed while another program has the focus.
         capture_and_drag(lambda: d.key("ctrl+alt+q"))
-        wait_for("the code's text on the clipboard", lambda: clipboard() == text)
+        wait_for("the code's text on the clipboard", lambda: d.clipboard() == text)
         told = wait_for("a notification", d.notifications)
         self.assertEqual(told[-1]["summary"], "Copied")
         self.assertEqual(told[-1]["body"], text)
         self.assertEqual(told[-1]["actions"], ["show", "Show"])
 
         # `pelmaro --capture` reaches the running program the same way.
-        subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=d.env,
-                       check=True)
+        d.clear_clipboard()
         capture_and_drag(lambda: subprocess.run(
             [program_path(), "--capture"], env=d.program_env, check=True, timeout=STEP_TIMEOUT))
-        wait_for("the code's text on the clipboard again", lambda: clipboard() == text)
+        wait_for("the code's text on the clipboard again", lambda: d.clipboard() == text)
         wait_for("a second notification", lambda: len(d.notifications()) == 2)
         listed = d.listed_files()
         self.assertEqual(len(listed), len(before) + 3, "both captures join the list")
@@ -693,11 +709,10 @@ class UserPathTest(unittest.TestCase):
                          lambda: d.setting("capture.shortcut") == "Ctrl+Alt+W",
                          then=[("Tab", "space"), ("ctrl+alt+w",)])
         d.key("Escape")
-        subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=d.env,
-                       check=True)
+        d.clear_clipboard()
         d.x("xdotool", "windowminimize", "--sync", str(d.window))
         capture_and_drag(lambda: d.key("ctrl+alt+w"))
-        wait_for("the code's text on the clipboard from the new keys", lambda: clipboard() == text)
+        wait_for("the code's text on the clipboard from the new keys", lambda: d.clipboard() == text)
         self.assertIsNone(d.program.poll(), "the program ended during the test")
 
     def test_6_closing_the_window_ends_the_program(self):
