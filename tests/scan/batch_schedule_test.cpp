@@ -156,9 +156,12 @@ TEST(BatchRun, AFileThatDoesNotFitWaitsForTheBudgetWhileTheOtherWorkersGoOn) {
   Seen seen;
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future().share();
-  // File 0 keeps its 60 until the test has seen file 1 wait for its own 60.
-  const BatchSteps steps = leasing(budget, {60, 60, 30}, seen, [released](int f) {
-    if (f == 0) released.wait();
+  // The first of the two files of 60 to get its share keeps it until the
+  // test has seen the other wait for its own; which one that is, the threads
+  // decide.
+  std::atomic<bool> first{true};
+  const BatchSteps steps = leasing(budget, {60, 60, 30}, seen, [released, &first](int) {
+    if (first.exchange(false)) released.wait();
   });
   std::thread batch([&] { runBatch(3, 2, steps, [](int, int) {}); });
 
@@ -169,7 +172,8 @@ TEST(BatchRun, AFileThatDoesNotFitWaitsForTheBudgetWhileTheOtherWorkersGoOn) {
   {
     const std::lock_guard held(seen.lock);
     EXPECT_TRUE(waited);
-    EXPECT_EQ(seen.files, std::vector<int>{0});  // file 1 holds nothing yet
+    ASSERT_EQ(seen.files.size(), 1u);  // the other holds nothing yet
+    EXPECT_LT(seen.files[0], 2);
   }
   release.set_value();
   batch.join();
