@@ -20,7 +20,11 @@ struct ParseCase {
   Text text;
   std::optional<AmbrelLocale> expected;
   friend void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << (c.text ? "\"" + c.text->toStdString() + "\"" : std::string("none"));
+    if (c.text) {
+      *os << '"' << c.text->toStdString() << '"';
+    } else {
+      *os << "none";
+    }
   }
 };
 

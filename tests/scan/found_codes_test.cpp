@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixture_path.h"
 
 #include <QDir>
@@ -63,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Sheet,
                          testing::Values("sheet-codes.png", "board-photo.jpg", "sheet-60.jpg"),
                          [](const auto& info) {
                            std::string name = info.param;
-                           return name.substr(0, name.find('.')).replace(name.find('-'), 1, "_");
+                           name.resize(name.find('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
                          });
 
 QString corpusFile(const char* name) {

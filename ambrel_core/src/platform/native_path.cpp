@@ -14,8 +14,11 @@
 #endif
 
 namespace ambrel {
+#ifndef _WIN32
 namespace {
 
+// Linux paths are bytes: those that are not UTF-8 are kept as lone low
+// surrogates, one per byte. Windows paths are UTF-16 already.
 constexpr char16_t kKeptByteBase = 0xDC00;
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0.
@@ -57,6 +60,7 @@ bool isKeptByte(const QString& text, qsizetype i) {
 }
 
 }  // namespace
+#endif
 
 #ifdef _WIN32
 

@@ -39,6 +39,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
   Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
   Q_PROPERTY(QString statusBroken READ statusBroken CONSTANT)
+  Q_PROPERTY(QString statusPdfUnavailable READ statusPdfUnavailable CONSTANT)
   Q_PROPERTY(QString statusTooLong READ statusTooLong CONSTANT)
   Q_PROPERTY(QString otherBarcodes READ otherBarcodes CONSTANT)
   Q_PROPERTY(QString statusNoCode READ statusNoCode CONSTANT)
@@ -117,6 +118,8 @@ class AppStrings : public QObject {
   // A PDF that asks for a password to be opened, and one that cannot be.
   virtual QString statusLocked() const = 0;
   virtual QString statusBroken() const = 0;
+  // A PDF on a system without a PDF renderer (Windows before 10).
+  virtual QString statusPdfUnavailable() const = 0;
   // An image that would cost more work to read than one image may.
   virtual QString statusTooLong() const = 0;
   // What the details pane says where the row only says "failed": the file is

@@ -56,6 +56,9 @@ class AppStringsCs final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Zachycený obrázek se nepodařilo uložit"); }
   QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }
   QString statusBroken() const override { return QStringLiteral("Poškozené PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Dokumenty PDF nelze v tomto systému číst");
+  }
   QString statusTooLong() const override { return QStringLiteral("Čtení trvalo příliš dlouho"); }
   QString failureMissing() const override { return QStringLiteral("Soubor chybí, nebo to není soubor, který lze otevřít."); }
   QString failureTooLarge() const override { return QStringLiteral("Soubor je příliš velký na přečtení."); }

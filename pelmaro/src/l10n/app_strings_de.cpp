@@ -50,6 +50,9 @@ class AppStringsDe final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Das aufgenommene Bild konnte nicht gespeichert werden"); }
   QString statusLocked() const override { return QStringLiteral("Passwortgeschütztes PDF"); }
   QString statusBroken() const override { return QStringLiteral("Beschädigtes PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("PDF-Dokumente können auf diesem System nicht gelesen werden");
+  }
   QString statusTooLong() const override { return QStringLiteral("Lesen dauerte zu lange"); }
   QString failureMissing() const override { return QStringLiteral("Die Datei fehlt, oder sie ist keine Datei, die sich öffnen lässt."); }
   QString failureTooLarge() const override { return QStringLiteral("Die Datei ist zu groß zum Lesen."); }

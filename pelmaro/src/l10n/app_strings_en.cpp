@@ -50,6 +50,9 @@ class AppStringsEn final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("The captured image could not be saved"); }
   QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }
   QString statusBroken() const override { return QStringLiteral("Damaged PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("PDF documents cannot be read on this system");
+  }
   QString statusTooLong() const override { return QStringLiteral("Took too long to read"); }
   QString failureMissing() const override { return QStringLiteral("The file is missing, or it is not a file that can be opened."); }
   QString failureTooLarge() const override { return QStringLiteral("The file is too large to read."); }

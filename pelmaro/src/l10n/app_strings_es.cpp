@@ -50,6 +50,9 @@ class AppStringsEs final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("No se pudo guardar la imagen capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido con contraseña"); }
   QString statusBroken() const override { return QStringLiteral("PDF dañado"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Los documentos PDF no se pueden leer en este sistema");
+  }
   QString statusTooLong() const override { return QStringLiteral("La lectura tardó demasiado"); }
   QString failureMissing() const override { return QStringLiteral("El archivo no está, o no es un archivo que se pueda abrir."); }
   QString failureTooLarge() const override { return QStringLiteral("El archivo es demasiado grande para leerlo."); }

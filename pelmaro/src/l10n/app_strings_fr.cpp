@@ -50,6 +50,9 @@ class AppStringsFr final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Impossible d’enregistrer l’image capturée"); }
   QString statusLocked() const override { return QStringLiteral("PDF protégé par un mot de passe"); }
   QString statusBroken() const override { return QStringLiteral("PDF endommagé"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Les documents PDF ne peuvent pas être lus sur ce système");
+  }
   QString statusTooLong() const override { return QStringLiteral("Lecture trop longue"); }
   QString failureMissing() const override { return QStringLiteral("Le fichier est introuvable, ou ce n’est pas un fichier qui peut être ouvert."); }
   QString failureTooLarge() const override { return QStringLiteral("Le fichier est trop volumineux pour être lu."); }

@@ -48,6 +48,9 @@ class AppStringsId final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Gambar tangkapan layar tidak dapat disimpan"); }
   QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }
   QString statusBroken() const override { return QStringLiteral("PDF rusak"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Dokumen PDF tidak dapat dibaca di sistem ini");
+  }
   QString statusTooLong() const override { return QStringLiteral("Terlalu lama dibaca"); }
   QString failureMissing() const override { return QStringLiteral("Berkas tidak ada, atau bukan berkas yang dapat dibuka."); }
   QString failureTooLarge() const override { return QStringLiteral("Berkas terlalu besar untuk dibaca."); }

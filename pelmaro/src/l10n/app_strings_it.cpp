@@ -50,6 +50,9 @@ class AppStringsIt final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Impossibile salvare l’immagine catturata"); }
   QString statusLocked() const override { return QStringLiteral("PDF protetto da password"); }
   QString statusBroken() const override { return QStringLiteral("PDF danneggiato"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("I documenti PDF non possono essere letti su questo sistema");
+  }
   QString statusTooLong() const override { return QStringLiteral("Lettura troppo lunga"); }
   QString failureMissing() const override { return QStringLiteral("Il file manca, oppure non è un file che si può aprire."); }
   QString failureTooLarge() const override { return QStringLiteral("Il file è troppo grande per essere letto."); }

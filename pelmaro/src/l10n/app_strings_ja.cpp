@@ -48,6 +48,9 @@ class AppStringsJa final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("キャプチャした画像を保存できませんでした"); }
   QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }
   QString statusBroken() const override { return QStringLiteral("破損した PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("このシステムでは PDF 文書を読み取れません");
+  }
   QString statusTooLong() const override { return QStringLiteral("読み取りに時間がかかりすぎました"); }
   QString failureMissing() const override { return QStringLiteral("ファイルが見つからないか、開けるファイルではありません。"); }
   QString failureTooLarge() const override { return QStringLiteral("ファイルが大きすぎて読み取れません。"); }

@@ -48,6 +48,9 @@ class AppStringsKo final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("캡처한 이미지를 저장할 수 없습니다"); }
   QString statusLocked() const override { return QStringLiteral("암호로 보호된 PDF"); }
   QString statusBroken() const override { return QStringLiteral("손상된 PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("이 시스템에서는 PDF 문서를 읽을 수 없습니다");
+  }
   QString statusTooLong() const override { return QStringLiteral("읽는 데 시간이 너무 오래 걸림"); }
   QString failureMissing() const override { return QStringLiteral("파일이 없거나 열 수 있는 파일이 아닙니다."); }
   QString failureTooLarge() const override { return QStringLiteral("파일이 너무 커서 읽을 수 없습니다."); }

@@ -50,6 +50,9 @@ class AppStringsNl final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("De vastgelegde afbeelding kon niet worden opgeslagen"); }
   QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }
   QString statusBroken() const override { return QStringLiteral("Beschadigde pdf"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Pdf-documenten kunnen op dit systeem niet worden gelezen");
+  }
   QString statusTooLong() const override { return QStringLiteral("Lezen duurde te lang"); }
   QString failureMissing() const override { return QStringLiteral("Het bestand ontbreekt, of het is geen bestand dat geopend kan worden."); }
   QString failureTooLarge() const override { return QStringLiteral("Het bestand is te groot om te lezen."); }

@@ -56,6 +56,9 @@ class AppStringsPl final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Nie udało się zapisać przechwyconego obrazu"); }
   QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }
   QString statusBroken() const override { return QStringLiteral("Uszkodzony PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Dokumentów PDF nie można odczytać w tym systemie");
+  }
   QString statusTooLong() const override { return QStringLiteral("Odczyt trwał zbyt długo"); }
   QString failureMissing() const override { return QStringLiteral("Brak pliku albo nie jest to plik, który można otworzyć."); }
   QString failureTooLarge() const override { return QStringLiteral("Plik jest zbyt duży, by go odczytać."); }

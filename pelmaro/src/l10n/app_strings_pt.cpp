@@ -50,6 +50,9 @@ class AppStringsPt final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Não foi possível salvar a imagem capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }
   QString statusBroken() const override { return QStringLiteral("PDF danificado"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("Os documentos PDF não podem ser lidos neste sistema");
+  }
   QString statusTooLong() const override { return QStringLiteral("A leitura demorou muito"); }
   QString failureMissing() const override { return QStringLiteral("O arquivo não existe, ou não é um arquivo que possa ser aberto."); }
   QString failureTooLarge() const override { return QStringLiteral("O arquivo é grande demais para ser lido."); }

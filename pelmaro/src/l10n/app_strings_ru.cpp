@@ -56,6 +56,9 @@ class AppStringsRu final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Не удалось сохранить снимок экрана"); }
   QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }
   QString statusBroken() const override { return QStringLiteral("Повреждённый PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("На этой системе нельзя читать документы PDF");
+  }
   QString statusTooLong() const override { return QStringLiteral("Чтение заняло слишком много времени"); }
   QString failureMissing() const override { return QStringLiteral("Файл отсутствует или это не файл, который можно открыть."); }
   QString failureTooLarge() const override { return QStringLiteral("Файл слишком велик для чтения."); }

@@ -50,6 +50,9 @@ class AppStringsSv final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Den fångade bilden kunde inte sparas"); }
   QString statusLocked() const override { return QStringLiteral("Lösenordsskyddad PDF"); }
   QString statusBroken() const override { return QStringLiteral("Skadad PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("PDF-dokument kan inte läsas på det här systemet");
+  }
   QString statusTooLong() const override { return QStringLiteral("Läsningen tog för lång tid"); }
   QString failureMissing() const override { return QStringLiteral("Filen saknas, eller så är den inte en fil som kan öppnas."); }
   QString failureTooLarge() const override { return QStringLiteral("Filen är för stor för att läsas."); }

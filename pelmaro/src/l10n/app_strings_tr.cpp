@@ -48,6 +48,9 @@ class AppStringsTr final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("Yakalanan görsel kaydedilemedi"); }
   QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }
   QString statusBroken() const override { return QStringLiteral("Bozuk PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("PDF belgeleri bu sistemde okunamaz");
+  }
   QString statusTooLong() const override { return QStringLiteral("Okuma çok uzun sürdü"); }
   QString failureMissing() const override { return QStringLiteral("Dosya yok ya da açılabilen bir dosya değil."); }
   QString failureTooLarge() const override { return QStringLiteral("Dosya okunamayacak kadar büyük."); }

@@ -48,6 +48,9 @@ class AppStringsZh final : public AppStrings {
   QString captureNotSaved() const override { return QStringLiteral("无法保存截取的图片"); }
   QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }
   QString statusBroken() const override { return QStringLiteral("已损坏的 PDF"); }
+  QString statusPdfUnavailable() const override {
+    return QStringLiteral("此系统无法读取 PDF 文档");
+  }
   QString statusTooLong() const override { return QStringLiteral("读取耗时过长"); }
   QString failureMissing() const override { return QStringLiteral("文件不存在，或不是可以打开的文件。"); }
   QString failureTooLarge() const override { return QStringLiteral("文件太大，无法读取。"); }

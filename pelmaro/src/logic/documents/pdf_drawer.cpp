@@ -1,13 +1,11 @@
 #include "logic/documents/pdf_drawer.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
-#include <QPdfDocument>
 #include <QSizeF>
 #include <cstdio>
-#include <vector>
 
+#include "logic/documents/pdf_engine.h"
 #include "platform/native_path.h"
 
 #ifdef _WIN32
@@ -76,20 +74,6 @@ QImage onWhite(QImage page) {
   return page;
 }
 
-drawer::OpenState stateOf(QPdfDocument::Error error) {
-  switch (error) {
-    case QPdfDocument::Error::None:
-      return drawer::OpenState::open;
-    case QPdfDocument::Error::FileNotFound:
-      return drawer::OpenState::missing;
-    case QPdfDocument::Error::IncorrectPassword:
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-      return drawer::OpenState::locked;
-    default:
-      return drawer::OpenState::broken;
-  }
-}
-
 }  // namespace
 
 int runPdfDrawer() {
@@ -123,18 +107,14 @@ int runPdfDrawer() {
   if (!readExactly(in, path.data(), std::size_t(units) * sizeof(char16_t))) return 1;
 
   allowCpuForOneStep();
-  QPdfDocument document;
-  QFile file;
-  drawer::OpenState state = drawer::OpenState::missing;
-  if (ambrel::isExistingFile(path) && !ambrel::openForReading(file, path)) {
-    document.load(&file);
-    state = stateOf(document.error());
-  }
-  const qint32 pages = state == drawer::OpenState::open ? document.pageCount() : 0;
+  const std::unique_ptr<PdfEngine> document = makePdfEngine();
+  const drawer::OpenState state =
+      ambrel::isExistingFile(path) ? document->open(path) : drawer::OpenState::missing;
+  const qint32 pages = state == drawer::OpenState::open ? document->pageCount() : 0;
   writeValue(out, qint32(state));
   writeValue(out, pages);
   for (int i = 0; i < pages; ++i) {
-    const QSizeF points = document.pagePointSize(i);
+    const QSizeF points = document->pagePointSize(i);
     writeValue(out, points.width());
     writeValue(out, points.height());
   }
@@ -146,7 +126,7 @@ int runPdfDrawer() {
     const QSize size(ask[1], ask[2]);
     QImage page;
     if (ask[0] >= 0 && ask[0] < pages && !size.isEmpty()) {
-      page = document.render(ask[0], size);
+      page = document->render(ask[0], size);
       if (page.size() == size) {
         page = onWhite(std::move(page));
       } else {

@@ -31,7 +31,9 @@ int runPdfDrawer();
 //                   0 × 0 when it could not be drawn, then the opaque 32-bit
 //                   pixels, row after row.
 namespace drawer {
-enum class OpenState : qint32 { open = 0, missing = 1, locked = 2, broken = 3 };
+// `unavailable`: this system has no PDF renderer (Windows.Data.Pdf is missing
+// before Windows 10 and under wine).
+enum class OpenState : qint32 { open = 0, missing = 1, locked = 2, broken = 3, unavailable = 4 };
 
 // The CPU time the child may spend on opening the document, and on each page.
 inline constexpr int kCpuSecondsPerStep = 3;

@@ -67,6 +67,8 @@ PdfPages::State stateOf(qint32 state) {
       return PdfPages::State::Missing;
     case drawer::OpenState::locked:
       return PdfPages::State::Locked;
+    case drawer::OpenState::unavailable:
+      return PdfPages::State::Unavailable;
     default:
       return PdfPages::State::Broken;
   }

@@ -54,7 +54,8 @@ struct DrawnPage {
 // page asked for starts a new one.
 class PdfPages {
  public:
-  enum class State { Open, Missing, Locked, Broken };
+  // Unavailable: this system has no PDF renderer.
+  enum class State { Open, Missing, Locked, Broken, Unavailable };
 
   explicit PdfPages(const QString& path);
   ~PdfPages();

@@ -11,6 +11,7 @@ enum class ScanFailure {
   missing,      // not there, or not a regular file
   locked,       // a PDF that asks for a password
   broken,       // starts like a PDF but cannot be opened or drawn as one
+  noPdfReader,  // a PDF, on a system that has nothing to draw PDF pages with
   tooLong,      // stopped at the bound on the work one image may cost
   tooLarge,     // larger than any image this program decodes
   outOfMemory,  // the memory to decode it could not be had

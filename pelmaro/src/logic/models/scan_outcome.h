@@ -24,6 +24,8 @@ class ScanOutcome {
   static inline const QString kLocked = QStringLiteral("locked");
   // A file that starts like a PDF but cannot be opened as one.
   static inline const QString kBroken = QStringLiteral("broken");
+  // A PDF on a system without a PDF renderer.
+  static inline const QString kNoPdfReader = QStringLiteral("nopdf");
   // An image whose reading was stopped at the bound on the work one image
   // may cost.
   static inline const QString kTooLong = QStringLiteral("toolong");
@@ -91,6 +93,8 @@ inline std::optional<QString> ScanOutcome::error() const {
       return kLocked;
     case ScanFailure::broken:
       return kBroken;
+    case ScanFailure::noPdfReader:
+      return kNoPdfReader;
     case ScanFailure::tooLong:
       return kTooLong;
     case ScanFailure::tooLarge:

@@ -91,6 +91,8 @@ ScanOutcome documentFailure(const QString& path, PdfPages::State state) {
       return ScanOutcome::failure(path, ScanFailure::missing);
     case PdfPages::State::Locked:
       return ScanOutcome::failure(path, ScanFailure::locked);
+    case PdfPages::State::Unavailable:
+      return ScanOutcome::failure(path, ScanFailure::noPdfReader);
     default:
       return ScanOutcome::failure(path, ScanFailure::broken);
   }

@@ -51,6 +51,8 @@ QString failureText(const AppStrings& texts, ScanFailure failure, bool anyCode) 
       return texts.statusLocked();
     case ScanFailure::broken:
       return texts.statusBroken();
+    case ScanFailure::noPdfReader:
+      return texts.statusPdfUnavailable();
     case ScanFailure::tooLong:
       return texts.statusTooLong();
     case ScanFailure::missing:
