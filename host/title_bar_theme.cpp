@@ -34,10 +34,13 @@ class TitleBarThemeFilter final : public QObject, public QAbstractNativeEventFil
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "windows_generic_MSG" || window_.isNull()) return false;
     const MSG* msg = static_cast<const MSG*>(message);
+    if (!ambrel::os::isThemeChangeMessage(msg->message, msg->lParam)) return false;
+    // winId() makes a native window for a window that has none: once the
+    // window is closed, asking it would make a new one for every message, and
+    // the program would never end.
+    if (window_->handle() == nullptr) return false;
     const HWND own = reinterpret_cast<HWND>(window_->winId());
-    if (msg->hwnd == own && ambrel::os::isThemeChangeMessage(msg->message, msg->lParam)) {
-      applyTitleBarTheme(own);
-    }
+    if (msg->hwnd == own) applyTitleBarTheme(own);
     return false;
   }
 

@@ -11,8 +11,14 @@
 #   - a qt.conf that names those folders, since vcpkg's Qt was built to look for
 #     them under Qt6/ and translations/Qt6/.
 
-set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${CMAKE_INSTALL_BINDIR})
-include(InstallRequiredSystemLibraries)
+#   - in a build without windeployqt (mingw, cross-compiled on Linux),
+#     deploy_qt_runtime.cmake does the same for this program, the mingw
+#     runtime DLLs included.
+
+if(MSVC)
+  set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${CMAKE_INSTALL_BINDIR})
+  include(InstallRequiredSystemLibraries)
+endif()
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -43,11 +49,24 @@ if(DEFINED VCPKG_INSTALLED_DIR AND DEFINED VCPKG_TARGET_TRIPLET)
   list(PREPEND library_dirs "${VCPKG_INSTALLED_DIR}/${VCPKG_TARGET_TRIPLET}/bin")
 endif()
 
+set(qml_dirs "${PROJECT_SOURCE_DIR}/ambrel_core/src;${PROJECT_SOURCE_DIR}/pelmaro/src")
+if(NOT windeployqt AND MINGW)
+  find_program(PELMARO_OBJDUMP NAMES ${CMAKE_OBJDUMP} x86_64-w64-mingw32-objdump objdump REQUIRED)
+  install(CODE "
+    set(PELMARO_QT_PREFIX \"${QT6_INSTALL_PREFIX}\")
+    set(PELMARO_OBJDUMP \"${PELMARO_OBJDUMP}\")
+    set(PELMARO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(PELMARO_QML_DIRS \"${qml_dirs}\")
+  ")
+  install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/deploy_qt_runtime.cmake)
+  return()
+endif()
+
 install(CODE "
   set(PELMARO_WINDEPLOYQT \"${windeployqt}\")
   set(PELMARO_DUMPBIN \"${PELMARO_DUMPBIN}\")
   set(PELMARO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
   set(PELMARO_LIBRARY_DIRS \"${library_dirs}\")
-  set(PELMARO_QML_DIRS \"${PROJECT_SOURCE_DIR}/ambrel_core/src;${PROJECT_SOURCE_DIR}/pelmaro/src\")
+  set(PELMARO_QML_DIRS \"${qml_dirs}\")
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/deploy_windows.cmake)

@@ -27,29 +27,31 @@ TEST(OutsideRequests, ArgumentsAreACaptureAndAbsolutePaths) {
     QStringList unknown;
     bool tray = false;
   };
+  // A root the system takes for absolute: "/" here, a drive on Windows.
+  const auto at = [](const char* path) { return QDir::rootPath() + QLatin1String(path); };
   const Case cases[] = {
       {{}, {}, false, {}},
-      {{"a.png", "sub/../b.pdf", "/abs/c.jpg"},
-       {"/work/a.png", "/work/b.pdf", "/abs/c.jpg"},
+      {{"a.png", "sub/../b.pdf", at("abs/c.jpg")},
+       {at("work/a.png"), at("work/b.pdf"), at("abs/c.jpg")},
        false,
        {}},
       {{"--capture"}, {}, true, {}},
-      {{"--capture", "x.png", "--frobnicate"}, {"/work/x.png"}, true, {"--frobnicate"}},
+      {{"--capture", "x.png", "--frobnicate"}, {at("work/x.png")}, true, {"--frobnicate"}},
       {{"--tray"}, {}, false, {}, true},
       // After "--" a name may start with a dash; "-" alone is a name anyway.
-      {{"--", "--capture", "-"}, {"/work/--capture", "/work/-"}, false, {}},
+      {{"--", "--capture", "-"}, {at("work/--capture"), at("work/-")}, false, {}},
       {{""}, {}, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const StartRequest r = pelmaro_host::startRequestOf(c.arguments, QStringLiteral("/work"));
+    const StartRequest r = pelmaro_host::startRequestOf(c.arguments, at("work"));
     EXPECT_EQ(r.files, c.files);
     EXPECT_EQ(r.capture, c.capture);
     EXPECT_EQ(r.unknownOptions, c.unknown);
     EXPECT_EQ(r.tray, c.tray);
     // What a later start sends reads back the same in the running one.
     const StartRequest again =
-        pelmaro_host::startRequestOf(pelmaro_host::argumentsOf(r), QStringLiteral("/elsewhere"));
+        pelmaro_host::startRequestOf(pelmaro_host::argumentsOf(r), at("elsewhere"));
     EXPECT_EQ(again.files, r.files);
     EXPECT_EQ(again.capture, r.capture);
     EXPECT_EQ(again.tray, r.tray);

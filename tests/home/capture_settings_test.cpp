@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "linux_only.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -84,6 +86,7 @@ TEST(CaptureSettings, AKeyPressIsAShortcutOnlyWithCtrlAltOrMeta) {
 }
 
 TEST(CaptureSettings, StartingWithTheSystemWritesAndRemovesTheAutostartEntry) {
+  PELMARO_LINUX_ONLY("the XDG autostart entry; Windows starts the program from the Run key, which os_tests checks");
   ambrel::MemorySettingsService store;
   QTemporaryDir home;
   const QString folder = QDir(home.path()).filePath(QStringLiteral("config/autostart"));

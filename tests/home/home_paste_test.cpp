@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "linux_only.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -184,6 +186,7 @@ TEST(HomePaste, AnImageThatCannotBeWrittenIsReported) {
 // leave it alone. The settings folder is
 // reached through a link, and the copy still goes with its row.
 TEST(HomePaste, CopiesGoOnlyWhenThisProgramTakesThemOutOfItsList) {
+  PELMARO_LINUX_ONLY("a folder reached through a symbolic link; QFile::link makes a .lnk shortcut on Windows");
   QTemporaryDir root;
   ASSERT_TRUE(QDir(root.path()).mkpath("data"));
   ASSERT_TRUE(QFile::link(root.filePath("data"), root.filePath("via")));

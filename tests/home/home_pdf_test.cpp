@@ -27,6 +27,7 @@ QString shownPageTag(Program& p, QQuickItem* row) {
 }
 
 TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
+  PELMARO_NEEDS_PDF_RENDERER();
   QTemporaryDir data;
   QTemporaryDir files;
   Program program{data.path()};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "linux_only.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,7 @@ TEST(PastedImages, NamesByTimeAndCountsOnWhenTaken) {
 // link: a link, a folder, another name, a deeper file and a file of a folder
 // that the pasted folder links to all stay.
 TEST(PastedImages, DeletesOnlyItsOwnCopies) {
+  PELMARO_LINUX_ONLY("symbolic links; QFile::link makes a .lnk shortcut on Windows");
   QTemporaryDir root;
   const QString folder = pelmaro::pastedFolder(root.path());
   const QDir dir(folder);
@@ -88,6 +91,7 @@ TEST(PastedImages, DeletesOnlyItsOwnCopies) {
 // A settings folder reached through a link resolves to the real one, also
 // where its inner folders do not exist yet.
 TEST(PastedImages, ResolvesTheFolderThroughLinks) {
+  PELMARO_LINUX_ONLY("symbolic links; QFile::link makes a .lnk shortcut on Windows");
   QTemporaryDir root;
   ASSERT_TRUE(QDir(root.path()).mkpath("real/settings"));
   ASSERT_TRUE(QFile::link(root.filePath("real"), root.filePath("via")));

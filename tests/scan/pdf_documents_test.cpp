@@ -30,6 +30,7 @@ QString twoPagesWithCodes(const QTemporaryDir& dir, const QString& name = "codes
 }
 
 TEST(PdfDocuments, EveryPageIsReadForEveryCodeWithItsPage) {
+  PELMARO_NEEDS_PDF_RENDERER();
   QTemporaryDir dir;
   const ScanOutcome outcome = ScanOps::scanOne(twoPagesWithCodes(dir));
   ASSERT_TRUE(outcome.isSuccess()) << outcome.error().value_or("").toStdString();
@@ -53,6 +54,7 @@ TEST(PdfDocuments, EveryPageIsReadForEveryCodeWithItsPage) {
 // The batch shares a document's pages among its workers and counts each page
 // as a step of the progress.
 TEST(PdfDocuments, BatchCountsPagesInItsProgress) {
+  PELMARO_NEEDS_PDF_RENDERER();
   QTemporaryDir dir;
   const QString pdf = twoPagesWithCodes(dir);
   // Known by its content: a PDF by any name is read as one.
@@ -79,6 +81,7 @@ TEST(PdfDocuments, BatchCountsPagesInItsProgress) {
 }
 
 TEST(PdfDocuments, DocumentsThatCannotBeReadSayWhy) {
+  PELMARO_NEEDS_PDF_RENDERER();
   QTemporaryDir dir;
   const QString pdf = twoPagesWithCodes(dir);
   QFile whole(pdf);
@@ -114,6 +117,7 @@ TEST(PdfDocuments, DocumentsThatCannotBeReadSayWhy) {
 // and so is a file that is a valid PNG and a valid PDF at once (made by
 // make_hostile_pdfs.py): the code every image viewer shows is the one read.
 TEST(PdfDocuments, ImagesThatMentionPdfStayImages) {
+  PELMARO_NEEDS_PDF_RENDERER();
   QTemporaryDir dir;
   QImage image(fixture("hello.png"));
   image.setText("Comment", "%PDF-1.7 exported");
@@ -127,6 +131,7 @@ TEST(PdfDocuments, ImagesThatMentionPdfStayImages) {
 }
 
 TEST(PdfDocuments, PasswordProtectedDocumentIsLocked) {
+  PELMARO_NEEDS_PDF_RENDERER();
   const QString qpdf = QStandardPaths::findExecutable("qpdf");
   if (qpdf.isEmpty()) GTEST_SKIP() << "qpdf makes the encrypted document";
   QTemporaryDir dir;
@@ -162,6 +167,19 @@ TEST(PdfDocuments, PagesAreDrawnAt300DpiWithinThePixelCap) {
     EXPECT_LE(std::max(size.width(), size.height()), 16384);
     EXPECT_GE(std::min(size.width(), size.height()), 1);
     EXPECT_NEAR(size.height(), size.width() * points.height() / points.width(), 1.0);
+  }
+}
+
+// Where the system has nothing to draw PDF pages with, a PDF says so, and does
+// not pass for damaged or empty; where it has, that failure never shows.
+TEST(PdfDocuments, APdfOnASystemWithoutARendererSaysSo) {
+  QTemporaryDir dir;
+  const ScanOutcome read = ScanOps::scanOne(twoPagesWithCodes(dir));
+  if (systemDrawsPdf()) {
+    EXPECT_TRUE(read.isSuccess());
+  } else {
+    EXPECT_EQ(read.failureKind(), ScanFailure::noPdfReader);
+    EXPECT_EQ(read.error(), ScanOutcome::kNoPdfReader);
   }
 }
 

@@ -171,6 +171,7 @@ TEST(PelmaroScanCli, ProgressOnATerminalCountsADocumentsPages) {
 
 // A folder's PDFs are entries like its images; each code says its page.
 TEST(PelmaroScanCli, ReadsPdfPagesFromFoldersWithTheirPage) {
+  PELMARO_NEEDS_PDF_RENDERER();
   QTemporaryDir dir;
   ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
   ASSERT_TRUE(

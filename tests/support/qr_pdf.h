@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -8,6 +9,9 @@
 #include <QPdfWriter>
 #include <QRectF>
 #include <QString>
+#include <QTemporaryDir>
+
+#include "logic/documents/pdf_pages.h"
 
 // A code drawn as vector squares, the way invoices and tickets carry them,
 // at `square` on its page in points (1/72 inch).
@@ -44,3 +48,16 @@ inline bool writeQrPdf(const QString& path, const QList<QList<PlacedQr>>& pages)
   }
   return painter.end();
 }
+
+// Whether this system draws PDF pages at all: Windows before 10 and wine have
+// no renderer, and there every PDF reads as that failure instead.
+inline bool systemDrawsPdf() {
+  const QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("blank.pdf"));
+  return writeQrPdf(path, {{}}) &&
+         pelmaro::PdfPages(path).state() != pelmaro::PdfPages::State::Unavailable;
+}
+
+// Skips a test of what is read from PDF pages where nothing draws them.
+#define PELMARO_NEEDS_PDF_RENDERER()                                           \
+  if (!systemDrawsPdf()) GTEST_SKIP() << "this system has no PDF renderer"
