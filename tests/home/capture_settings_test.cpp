@@ -86,7 +86,9 @@ TEST(CaptureSettings, AKeyPressIsAShortcutOnlyWithCtrlAltOrMeta) {
 }
 
 TEST(CaptureSettings, StartingWithTheSystemWritesAndRemovesTheAutostartEntry) {
-  PELMARO_LINUX_ONLY("the XDG autostart entry; Windows starts the program from the Run key, which os_tests checks");
+  PELMARO_LINUX_ONLY(
+      "the XDG autostart entry; Windows starts the program from the Run key, which os_tests "
+      "checks");
   ambrel::MemorySettingsService store;
   QTemporaryDir home;
   const QString folder = QDir(home.path()).filePath(QStringLiteral("config/autostart"));

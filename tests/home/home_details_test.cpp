@@ -193,7 +193,9 @@ TEST_F(HomeDetails, AsksBeforeOpeningAndNamesEveryDoubt) {
 
 // The headless platform opens no link: the failure is said, not swallowed.
 TEST_F(HomeDetails, ALinkTheDesktopDoesNotOpenIsReported) {
-  PELMARO_LINUX_ONLY("the headless Linux platform has no opener; on Windows ShellExecuteW opens it, and its refusal is checked in os_tests");
+  PELMARO_LINUX_ONLY(
+      "the headless Linux platform has no opener; on Windows ShellExecuteW opens it, and its "
+      "refusal is checked in os_tests");
   const QStringList paths = scan({QStringLiteral("mailto:shop@example.com?subject=Order%20123")});
   pane().show(paths.first());
   Program::settle();

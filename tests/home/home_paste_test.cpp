@@ -186,7 +186,8 @@ TEST(HomePaste, AnImageThatCannotBeWrittenIsReported) {
 // leave it alone. The settings folder is
 // reached through a link, and the copy still goes with its row.
 TEST(HomePaste, CopiesGoOnlyWhenThisProgramTakesThemOutOfItsList) {
-  PELMARO_LINUX_ONLY("a folder reached through a symbolic link; QFile::link makes a .lnk shortcut on Windows");
+  PELMARO_LINUX_ONLY(
+      "a folder reached through a symbolic link; QFile::link makes a .lnk shortcut on Windows");
   QTemporaryDir root;
   ASSERT_TRUE(QDir(root.path()).mkpath("data"));
   ASSERT_TRUE(QFile::link(root.filePath("data"), root.filePath("via")));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
+#include <gtest/gtest.h>
 
 #include <QList>
 #include <QPainter>
@@ -59,5 +59,5 @@ inline bool systemDrawsPdf() {
 }
 
 // Skips a test of what is read from PDF pages where nothing draws them.
-#define PELMARO_NEEDS_PDF_RENDERER()                                           \
+#define PELMARO_NEEDS_PDF_RENDERER() \
   if (!systemDrawsPdf()) GTEST_SKIP() << "this system has no PDF renderer"
