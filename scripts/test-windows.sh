@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# The Windows side, without Windows: builds the Qt-free platform layer, its
-# tests and the resource probe with mingw-w64 and runs them under wine64 (on
-# the prefix's C: drive and on Z:), compiles the Qt side's Windows branches
-# against Debian's Qt headers, and takes the NSIS installer round trip.
-# Installs what is missing. Build folder: build-win/.
+# The Windows build, without Windows: the whole program, its tests and the
+# installer cross-built with mingw-w64 against the Qt SDK in
+# ../shared/windows-sdk/, run under wine64:
+#   - every test binary under wine (offscreen, Qt Quick's software backend),
+#     the Linux-only cases skipped with their reason;
+#   - pelmaro-scan.exe --json over the zxing corpus, byte for byte the Linux
+#     build's output;
+#   - the deployed folder packed by NSIS, installed in several languages, the
+#     installed pelmaro.exe started on a virtual display and used with real
+#     keys and clicks (scripts/windows/program_under_wine.py), and uninstalled.
+# Installs what is missing. Build folder: build-win/; the SDK is unpacked in
+# build-win-sdk/ once per archive. PELMARO_WINDOWS_SDK_ARCHIVE names another
+# archive; PELMARO_WINDOWS_SHOTS where the screenshots go.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
-# The build packages bring the Qt headers for the syntax check.
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 nsis googletest
+bash scripts/install-deps.sh --with-tools g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 \
+  fonts-wine nsis qt6-shader-baker
 
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -23,52 +31,62 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step() { printf '\n== %s\n' "$*"; }
+step() { printf '\n== %s (at %d s)\n' "$*" "$SECONDS"; }
+
+step "the Qt SDK for mingw-w64"
+archive=${PELMARO_WINDOWS_SDK_ARCHIVE:-$repo/../shared/windows-sdk/qt-6.4.2-mingw.tar.xz}
+[[ -f "$archive" ]] || { echo "no Windows SDK at $archive" >&2; exit 1; }
+sdk_root=$repo/build-win-sdk
+stamp=$(stat -c '%s %Y' "$archive")
+if [[ "$(cat "$sdk_root/.unpacked" 2>/dev/null)" != "$stamp" ]]; then
+  rm -rf "$sdk_root"
+  mkdir -p "$sdk_root"
+  tar -xJf "$archive" -C "$sdk_root"
+  echo "$stamp" >"$sdk_root/.unpacked"
+fi
+export PELMARO_WINDOWS_SDK=$sdk_root/qt-6.4.2-mingw
+[[ -f "$PELMARO_WINDOWS_SDK/lib/cmake/Qt6/qt.toolchain.cmake" ]] ||
+  { echo "$archive did not unpack to qt-6.4.2-mingw/" >&2; exit 1; }
 
 step "wine prefix"
-start=$SECONDS
 "$wine64" wineboot -i >/dev/null 2>&1 || true
 "$wineserver" -w
-echo "ready in $((SECONDS - start)) s"
+# One server for the whole run: each test is a process of its own, and a
+# server that ends after each would be started again hundreds of times.
+"$wineserver" -p
 
-step "mingw-w64 build of the platform layer, its tests and the resource probe"
-cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/toolchains/mingw-w64-x86_64.cmake" \
-  -DPELMARO_PLATFORM_LAYER_ONLY=ON >/dev/null
+step "mingw-w64 build of the whole program and its tests"
+cmake --preset windows-mingw >/dev/null
 cmake --build build-win --parallel "$(nproc)"
 
 step "tests under wine"
-ctest --test-dir build-win --output-on-failure --timeout 300
+ctest --test-dir build-win --output-on-failure --parallel "$(nproc)" --timeout 300
 
-step "the Qt side's Windows branches compile (syntax only, Debian's Qt headers)"
-# Debian has no Qt for mingw; its Linux headers are close enough for a syntax
-# check of our own Windows code paths, which would otherwise never be compiled
-# here. Warnings come from the mismatched Qt configuration and are not ours.
-qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
-mkdir -p "$scratch/include"
-ln -s /usr/include/nlohmann "$scratch/include/nlohmann"
-includes=(-I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtQml" -I"$qt/QtQuick" -I"$qt/QtNetwork" -I"$qt/QtPdf"
-  -I"$scratch/include")
-# The libraries' include roots, as their CMake targets give them.
-for dir in ambrel_core/src pelmaro/src pelmaro host; do
-  includes+=(-I"$dir")
-done
-# Every source of ours with a Windows branch, found by its _WIN32, so that a
-# new one cannot be left out; the Qt-free platform library's are left to the
-# mingw build above, which compiles and tests them for real.
-mapfile -t sources < <(grep -rl --include='*.cpp' '_WIN32' ambrel_core host pelmaro tools |
-  grep -v '^ambrel_core/src/platform/os/' | sort)
-[ "${#sources[@]}" -ge 8 ] || { echo "only ${#sources[@]} sources with _WIN32 found"; exit 1; }
-for source in "${sources[@]}"; do
-  x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -w -DUNICODE -D_UNICODE -DNOMINMAX "${includes[@]}" "$source"
-  echo "ok    $source"
-done
+step "pelmaro-scan.exe reads the zxing corpus as the Linux build does"
+linux_scan=$repo/build/tools/pelmaro-scan
+if [[ ! -x "$linux_scan" ]]; then
+  cmake -S . -B build -G Ninja -DPELMARO_BUILD_TESTS=OFF -DPELMARO_BUILD_BENCH=OFF >/dev/null
+  cmake --build build --target pelmaro-scan
+fi
+(cd tests/corpus/zxing-qrcode && QT_QPA_PLATFORM=offscreen "$linux_scan" --json .) >"$scratch/linux.json"
+(cd tests/corpus/zxing-qrcode && WINEPATH="Z:$PELMARO_WINDOWS_SDK/bin" \
+  "$wine64" "$repo/build-win/pelmaro-scan.exe" --json .) | tr -d '\r' >"$scratch/windows.json"
+entries=$(grep -c '"path":' "$scratch/linux.json")
+[[ $entries -ge 150 ]] || { echo "the Linux build listed only $entries files" >&2; exit 1; }
+if ! cmp -s "$scratch/linux.json" "$scratch/windows.json"; then
+  diff -u "$scratch/linux.json" "$scratch/windows.json" | head -n 40
+  echo "pelmaro-scan.exe and the Linux build disagree on the corpus" >&2
+  exit 1
+fi
+echo "ok    $entries files, the same JSON from both builds"
 
-step "installer round trip"
-payload="$scratch/payload"
-mkdir -p "$payload"
-cp build-win/tests/platform/resource_probe/pelmaro.exe "$payload/"
-bash scripts/windows/installer_round_trip.sh "$payload" "$scratch/installer"
+step "the program folder (cmake --install) and the installer round trip"
+rm -rf build-win/app
+cmake --install build-win --prefix "$repo/build-win/app" >/dev/null
+"$wineserver" -k 2>/dev/null || true
+shots=${PELMARO_WINDOWS_SHOTS:-$repo/build-win/screenshots}
+bash scripts/windows/installer_round_trip.sh build-win/app/bin "$scratch/installer" \
+  build-win/resource_probe.exe python3 scripts/windows/program_under_wine.py "$shots"
 
 echo
 echo "Windows checks passed in $SECONDS s"

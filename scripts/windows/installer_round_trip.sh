@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # Builds the Windows installer and takes it round trip under wine64: silent
-# installs in several languages, the installed program reads the chosen
-# language back, and the silent uninstall leaves nothing behind.
+# installs in several languages, the language read back through the program's
+# own registry reader, the installed program started, and the silent
+# uninstall leaving nothing behind.
 #
-#   scripts/windows/installer_round_trip.sh PAYLOAD_DIR WORK_DIR
+#   scripts/windows/installer_round_trip.sh PAYLOAD_DIR WORK_DIR PROBE [CHECK...]
 #
-# PAYLOAD_DIR holds pelmaro.exe (and whatever else gets installed); the
-# program must answer --installer-language with the registry value, or exit 3
-# when there is none. WORK_DIR receives the installer and a fresh wine prefix,
-# which is deleted again when every check passed.
-# WINE64 and WINESERVER override where wine lives.
+# PAYLOAD_DIR is the deployed program folder (pelmaro.exe and all it loads).
+# PROBE is the resource probe, which answers --installer-language with the
+# registry value, or exits 3 when there is none. CHECK, when given, is a
+# command run once after the first install with the installed folder as its
+# last argument and WINEPREFIX set: the program's own test under wine.
+# WORK_DIR receives the installer and a fresh wine prefix, which is deleted
+# again when every check passed. WINE64 and WINESERVER override where wine
+# lives.
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-  echo "usage: $0 PAYLOAD_DIR WORK_DIR" >&2
+if [[ $# -lt 3 ]]; then
+  echo "usage: $0 PAYLOAD_DIR WORK_DIR PROBE [CHECK...]" >&2
   exit 2
 fi
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 payload=$(realpath "$1")
 mkdir -p "$2"
 work=$(realpath "$2")
+probe=$(realpath "$3")
+shift 3
+program_check=("$@")
 [[ -f "$payload/pelmaro.exe" ]] || { echo "$payload holds no pelmaro.exe" >&2; exit 2; }
 
 wine64=${WINE64:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
@@ -30,7 +37,8 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all LANG=C.UTF-8
 # menu builder: it would turn the Start menu shortcut into a .desktop entry in
 # this machine's own menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Headless: nothing here needs a window, and none should pop up on a desktop.
+# Headless: the installer needs no window, and none should pop up on a
+# desktop; the program's check brings a display of its own.
 unset DISPLAY WAYLAND_DISPLAY
 # Wine takes the Windows display language from these; each case sets its own.
 unset "${!LC_@}"
@@ -78,7 +86,7 @@ mapfile -t payload_files < <(cd "$payload" && find . -type f -printf '%P\n' | so
 
 probe_without_value() {
   local out rc=0
-  out=$(win "$payload/pelmaro.exe" --installer-language) || rc=$?
+  out=$(win "$probe" --installer-language) || rc=$?
   [[ $rc -eq 3 && -z "$out" ]]
 }
 check "program reports no installer language before any install" probe_without_value
@@ -92,10 +100,22 @@ payload_installed() {
 }
 program_reads() {
   local out
-  out=$(win "$instdir/pelmaro.exe" --installer-language) && [[ "$out" == "$1" ]] && return
-  echo "  pelmaro.exe --installer-language printed '$out'" >&2
+  out=$(win "$probe" --installer-language) && [[ "$out" == "$1" ]] && return
+  echo "  the program's registry reader gave '$out'" >&2
   return 1
 }
+# The installed command-line reader reads a code, with nothing of the build
+# on WINEPATH: the folder holds all it loads.
+installed_scan_reads() {
+  local out
+  out=$(env -u WINEPATH "$wine64" "$instdir/pelmaro-scan.exe" "$hello_png" | tr -d '\r')
+  [[ "$out" == *$'\turl\thttps://example.com/hello' ]] && return
+  echo "  pelmaro-scan.exe printed '$out'" >&2
+  return 1
+}
+hello_png="$work/hello.png"
+qrencode -o "$hello_png" 'https://example.com/hello'
+program_checked=0
 uninstall_entry_complete() {
   [[ "$(reg_value "$uninstall_key" DisplayName)" == "REG_SZ Pelmaro" &&
     "$(reg_value "$uninstall_key" DisplayVersion)" == "REG_SZ $version" &&
@@ -168,7 +188,13 @@ round_trip() {
   check "$label: Start menu shortcut for all users points at pelmaro.exe" \
     grep -aqF 'C:\Program Files\Ambrel\Pelmaro\pelmaro.exe' "$shortcut"
   check "$label: registry holds InstallerLanguage = REG_SZ $expect" registry_language "$expect"
-  check "$label: installed pelmaro.exe --installer-language prints $expect" program_reads "$expect"
+  check "$label: the program's registry reader gives $expect" program_reads "$expect"
+  check "$label: the installed pelmaro-scan.exe reads a code" installed_scan_reads
+  if ((${#program_check[@]})) && ((program_checked == 0)); then
+    program_checked=1
+    check "$label: the installed pelmaro.exe under wine (${program_check[*]})" \
+      "${program_check[@]}" "$instdir"
+  fi
   check "$label: Add/Remove Programs entry complete" uninstall_entry_complete
   check "$label: offered under \"Open with\" for PNG and PDF files" open_with_registered
   check "$label: QuietUninstallString uninstalls silently" quiet_uninstall
