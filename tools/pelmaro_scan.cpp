@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "logic/documents/pdf_drawer.h"
 #include "logic/operations/image_folders.h"
@@ -130,10 +133,7 @@ QList<pelmaro::ScanOutcome> scanShowingProgress(const QStringList& files,
   return future.result();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (pelmaro::isPdfDrawerStart(argc, argv)) return pelmaro::runPdfDrawer();
+int scan(int argc, char** argv) {
   // A GUI application on the offscreen platform: some image plug-ins (an SVG
   // with text) need fonts, which need one, and a display must not.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -226,4 +226,19 @@ int main(int argc, char** argv) {
       break;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (pelmaro::isPdfDrawerStart(argc, argv)) return pelmaro::runPdfDrawer();
+  const int code = scan(argc, argv);
+#ifdef _WIN32
+  // Under wine a process whose threads read images sometimes never finishes
+  // unloading its DLLs once main has returned; a script waiting for this one
+  // would wait for ever. Everything is written by now.
+  std::fflush(nullptr);
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+#endif
+  return code;
 }

@@ -267,9 +267,10 @@ def stored_list(s, locale, theme, full):
             raise AssertionError("a second start did not end")
         if code != 0:
             raise AssertionError(f"a second start ended with code {code}")
-        # Listed as Windows names files, backslashes and all.
+        # A later start names its files as Qt does, with slashes.
+        handed = s.windows_path("charlie.png").replace("\\", "/")
         wait_for("the handed-over file in the running program's list",
-                 lambda: s.windows_path("charlie.png") in s.listed())
+                 lambda: handed in s.listed())
         ok("a second start hands its file to the running program and ends with code 0")
     s.close(program, window)
     ok(f"{locale}/{theme}: closing the window ends the program with code 0")

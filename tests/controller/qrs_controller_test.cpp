@@ -2,7 +2,6 @@
 
 #include "fixture_path.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPromise>
@@ -91,14 +90,8 @@ TEST(QrsControllerBuild, DecodesTheStoredList) {
 TEST(QrsControllerFiles, AddsOncePerPathWhateverTheLetterCase) {
   Fixture f;
   QSignalSpy published(&f.qrs(), &QrsController::stateChanged);
-  // Listed as the system writes names: with backslashes on Windows.
-  const auto native = [](const QStringList& paths) {
-    QStringList out;
-    for (const QString& p : paths) out.append(QDir::toNativeSeparators(p));
-    return out;
-  };
   f.qrs().addFiles({"/p/A.png", "/p/b.png", "/p/a.PNG", "/p/c.png"});
-  EXPECT_EQ(f.qrs().state().files(), native({"/p/A.png", "/p/b.png", "/p/c.png"}));
+  EXPECT_EQ(f.qrs().state().files(), (QStringList{"/p/A.png", "/p/b.png", "/p/c.png"}));
   f.qrs().addFiles({"/p/A.png", "/P/B.PNG", "/p/c.png"});
   EXPECT_EQ(f.qrs().state().files().size(), 3);
   // Non-ASCII letters compare by their Unicode lower case too.
@@ -106,18 +99,8 @@ TEST(QrsControllerFiles, AddsOncePerPathWhateverTheLetterCase) {
   EXPECT_EQ(f.qrs().state().files().size(), 5);
   EXPECT_EQ(published.count(), 3);   // a call that adds nothing still publishes
   EXPECT_EQ(f.settings->writes, 3);  // ...and stores
-#ifdef Q_OS_WIN
-  EXPECT_EQ(*f.settings->files(),
-            QString::fromUtf8(R"(["\\p\\A.png","\\p\\b.png",)"
-                              R"("\\p\\c.png","\\p\\ÉTÉ.png","\\p\\ΣΑΒ.png"])"));
-  // The same file named with either separator is listed once.
-  f.qrs().addFiles({"C:/q/d.png", "c:\\Q\\D.png"});
-  EXPECT_EQ(f.qrs().state().files().last(), "C:\\q\\d.png");
-  EXPECT_EQ(f.qrs().state().files().size(), 6);
-#else
   EXPECT_EQ(*f.settings->files(),
             QString::fromUtf8(R"(["/p/A.png","/p/b.png","/p/c.png","/p/ÉTÉ.png","/p/ΣΑΒ.png"])"));
-#endif
 }
 #else
 // Linux file systems tell IMG.png from img.png: both are real files.

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+
+#include <cstdio>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #ifdef PELMARO_TEST_DRAWS_PDF
 #include "logic/documents/pdf_drawer.h"
 #endif
@@ -19,7 +24,19 @@ int main(int argc, char** argv) {
 #endif
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  TestApplication app(argc, argv);
-  testing::InitGoogleMock(&argc, argv);
-  return RUN_ALL_TESTS();
+  int failed = 0;
+  {
+    TestApplication app(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    failed = RUN_ALL_TESTS();
+  }
+#ifdef _WIN32
+  // Under wine a process whose threads read images sometimes never finishes
+  // unloading its DLLs once main has returned (about half the runs, after the
+  // results are written and the application is gone). The results are all
+  // out by then: end without the unloading.
+  std::fflush(nullptr);
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(failed));
+#endif
+  return failed;
 }

@@ -158,9 +158,7 @@ void QrsController::addFiles(const QStringList& paths) {
     const QString key = identityOf(p);
     if (seen.contains(key)) continue;
     seen.insert(key);
-    // Qt's dialogs and a later start's arguments name Windows files with
-    // slashes; the list and the settings file keep the system's own form.
-    files.append(QDir::toNativeSeparators(p));
+    files.append(p);
   }
   publish(state_.copyWith(std::move(files)));
   saveFiles();
