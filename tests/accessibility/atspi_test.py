@@ -31,6 +31,8 @@ import tempfile
 import time
 
 SKIP = 77
+# The Wi-Fi row as read out: the network's name, and dots for its password.
+WIFI_ROW = "wifi.png, Wi-Fi, Home \u00b7 " + "\u2022" * 8
 # Private marker: set for the inner process, to the outer one's work folder.
 INNER = "PELMARO_ATSPI_TEST_WORKDIR"
 # A guard for the whole run, far above what it needs, so that a hang ends
@@ -326,7 +328,7 @@ def drive(args, processes, workdir):
         # name: (description, offers a copy button)
         read_name: ("URL", True),
         "blank.png, No QR code found": ("No QR code found", False),
-        "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;": ("Wi-Fi", True),
+        WIFI_ROW: ("Wi-Fi", True),
         # A document says how many codes it holds and the page of its text.
         "invoice.pdf, URL, 2 codes, Page 1, https://example.com/invoice/1": ("URL", True),
     }
@@ -359,13 +361,13 @@ def drive(args, processes, workdir):
 
     # The row's own action opens its details: the fields are read out, the
     # password only by its label until it is shown.
-    ui.press(ui.find("list item", "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;")[0])
+    ui.press(ui.find("list item", WIFI_ROW)[0])
     ui.wait_for("the details", lambda: ui.find("heading", "wifi.png"))
     nodes = ui.nodes()
     expect([n for n in nodes if n.name == "Network name: Home"],
            "details: the network name is not read out", problems)
-    expect(not [n for n in nodes if "secret" in (n.name or "") and n.getRoleName() != "list item"],
-           "details: the hidden password is read out", problems)
+    expect(not [n for n in nodes if "secret" in (n.name or "")],
+           "details: the hidden password is read out, by the pane or the row", problems)
     check_visible_only(ui, nodes, "with the details open", problems)
 
     # A field's copy button copies the value as read, and the same message is

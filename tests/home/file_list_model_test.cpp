@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFuture>
+#include <QGuiApplication>
 #include <QSet>
 #include <QtTest/QSignalSpy>
 #include <memory>
@@ -16,9 +18,12 @@
 #include "app/app_providers.h"
 #include "di/qrs_controller.h"
 #include "l10n/app_strings_provider.h"
+#include "logic/models/classify_qr.h"
+#include "logic/operations/results_export.h"
 #include "state/provider_container.h"
 #include "test_container.h"
 #include "ui/home_view/file_list_model.h"
+#include "ui/home_view/results_export.h"
 
 using namespace pelmaro;
 
@@ -102,6 +107,108 @@ TEST(FileListModel, ServesKindsFailuresAndTheirTextsInTheLanguageInForce) {
   EXPECT_EQ(model.data(model.index(2), FileListModel::FailureTextRole).toString(), de.statusNoQr());
 }
 
+// A row is tagged with what the details read its text as, and a text with a
+// password or key shows what names it with the secret masked, in no role the
+// row reads; the copied text and "Copy all" keep the text whole, under the
+// kinds the saved files have always written.
+TEST(FileListModel, TagsWhatTheDetailsReadAndShowsNoSecret) {
+  using enum CodeFormat;
+  const QString dots(8, QChar(0x2022));
+  struct Case {
+    QString text;
+    QString tag;
+    const char* kind = "text";  // as "Copy all", the CSV and the JSON write it
+    CodeFormat format = qr;
+    QString shown = {};        // empty: the text as read
+    QStringList secrets = {};  // what must not be shown, in any case of letters
+  };
+  const std::vector<Case> cases{
+      {"WIFI:S:Home;T:WPA;P:secret123;;", "Wi-Fi", "wifi", qr, "Home · " + dots, {"secret123"}},
+      // The name as read, its escape undone; the password in no form.
+      {R"(WIFI:T:WPA;S:Caf\;e;P:pa\;ss\\w0rd;;)",
+       "Wi-Fi",
+       "wifi",
+       qr,
+       "Caf;e · " + dots,
+       {R"(pa\;ss)", "pa;ss", "w0rd"}},
+      {"otpauth://totp/ACME:bob@example.com?secret=jbswy3dpehpk3pxp&issuer=ACME",
+       "One-time password",
+       "text",
+       qr,
+       "ACME · bob@example.com · " + dots,
+       {"JBSWY3DPEHPK3PXP"}},
+      // An export holds its keys encoded; neither form is shown.
+      {"otpauth-migration://offline?data=CjEKCkhlbGxvId6tvu8SGEV4YW1wbGU6YWxpY2VAZ29vZ2"
+       "xlLmNvbRoHRXhhbXBsZSABKAEwAhABGAEgACjr4JKkBA%3D%3D",
+       "One-time password",
+       "text",
+       qr,
+       "Example · alice@google.com · " + dots,
+       {"CjEKCkhlbGxv", "JBSWY3DPEHPK3PXP"}},
+      // Without a network name the details read plain text; the prefix still tags it.
+      {"WIFI:T:nopass;;", "Wi-Fi", "wifi"},
+      {"MECARD:N:Doe,John;TEL:+41441234567;;", "Contact"},
+      {"BEGIN:VCARD\nVERSION:3.0\nFN:John Doe\nEND:VCARD", "Contact"},
+      {"BEGIN:VEVENT\nSUMMARY:Review\nDTSTART:20261215T093000\nEND:VEVENT", "Event"},
+      {"geo:47.3769,8.5417", "Location"},
+      {"SMSTO:+41441234567:See you", "SMS"},
+      {"sms:+41441234567", "SMS", "phone"},
+      {"BCD\n002\n1\nSCT\n\nRed Cross\nDE89370400440532013000\nEUR12.50\n\n\nDonation", "Payment"},
+      {"https://example.com/a", "URL", "url"},
+      {"tel:+41441234567", "Phone", "phone"},
+      {"mailto:a@example.com", "E-mail", "email"},
+      {"secret=not a key, just words", "Text"},
+      {"4006381333931", "EAN-13 · Product", "text", ean13},
+      {"(01)09501101530003(17)261200(10)ABC123", "Data Matrix · GS1", "text", dataMatrix},
+      {"M1DESMARAIS/LUC       EABC123 YULFRAAC 0834 326J001A0025 100", "PDF417 · Boarding pass",
+       "text", pdf417},
+  };
+
+  auto owner = makeContainer();
+  auto& qrs = owner->read(qrsProvider);
+  FileListModel model(qrs, owner->read(appStringsProvider));
+  QStringList paths;
+  OutcomeMap outcomes;
+  for (int i = 0; i < int(cases.size()); ++i) {
+    const Case& c = cases[i];
+    paths.append(QStringLiteral("/codes/%1.png").arg(i));
+    const QrContentKind kind = classifyQr(c.text);
+    outcomes.put(ScanOutcome::success(paths.last(), c.text, kind,
+                                      {FoundCode(c.text, kind, {}, 0, c.format)}));
+  }
+  qrs.restoreFiles(paths, outcomes);
+  ASSERT_EQ(model.rowCount(), int(cases.size()));
+
+  const QList<int> roles = model.roleNames().keys() + QList<int>{Qt::DisplayRole, Qt::ToolTipRole};
+  for (int row = 0; row < int(cases.size()); ++row) {
+    const Case& c = cases[row];
+    SCOPED_TRACE(c.text.toStdString());
+    const QModelIndex index = model.index(row);
+    EXPECT_EQ(model.data(index, FileListModel::KindLabelRole).toString(), c.tag);
+    EXPECT_EQ(model.data(index, FileListModel::ShownTextRole).toString(),
+              c.shown.isEmpty() ? c.text : c.shown);
+    EXPECT_EQ(model.data(index, FileListModel::TextRole).toString(), c.text);
+    for (const int role : roles) {
+      if (role == FileListModel::TextRole) continue;
+      for (const QString& secret : c.secrets) {
+        EXPECT_FALSE(model.data(index, role).toString().contains(secret, Qt::CaseInsensitive))
+            << model.roleNames().value(role).constData();
+      }
+    }
+  }
+
+  ResultsExport results(qrs, owner->read(appStringsProvider), nullptr);
+  ASSERT_TRUE(results.copyAll());
+  const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+  for (int row = 0; row < int(cases.size()); ++row) {
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("%1.png\t%2\t%3")
+                           .arg(row)
+                           .arg(QLatin1String(cases[row].kind), escapedText(cases[row].text))))
+        << cases[row].text.toStdString();
+  }
+}
+
 }  // namespace
 
 // With other barcodes read, a row of another format is tagged with the
@@ -126,7 +233,7 @@ TEST(FileListModel, TagsOtherFormatsAndSpeaksOfCodesWhenTheyAreRead) {
   const auto tag = [&](int row) {
     return model.data(model.index(row), FileListModel::KindLabelRole).toString();
   };
-  EXPECT_EQ(tag(0), "EAN-13");
+  EXPECT_EQ(tag(0), "EAN-13 · " + en.kindProduct());
   EXPECT_EQ(tag(1), "Data Matrix · " + en.kindUrl());
   EXPECT_EQ(tag(2), en.kindUrl());
   const QModelIndex blank = model.index(3);

@@ -91,7 +91,8 @@ TEST(HomeAccessibility, TextsHaveRolesAndNamesAndNothingHiddenIsExposed) {
       // also its description.
       {QAccessible::ListItem, "hello.png, URL, https://example.com/hello", "URL"},
       {QAccessible::ListItem, "blank.png, No QR code found", "No QR code found"},
-      {QAccessible::ListItem, "wifi.png, Wi-Fi, WIFI:S:Home;T:WPA;P:secret;;", "Wi-Fi"},
+      // The password is no more read out than it is shown.
+      {QAccessible::ListItem, "wifi.png, Wi-Fi, Home · ••••••••", "Wi-Fi"},
       {QAccessible::Link, "Ambrel — utilities for your PC · Feedback on ambrel.app", nullptr},
   };
   const std::vector<QAccessibleInterface*> nodes = tree(*p.window);

@@ -34,6 +34,15 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString kindEmail READ kindEmail CONSTANT)
   Q_PROPERTY(QString kindPhone READ kindPhone CONSTANT)
   Q_PROPERTY(QString kindText READ kindText CONSTANT)
+  Q_PROPERTY(QString kindContact READ kindContact CONSTANT)
+  Q_PROPERTY(QString kindEvent READ kindEvent CONSTANT)
+  Q_PROPERTY(QString kindLocation READ kindLocation CONSTANT)
+  Q_PROPERTY(QString kindSms READ kindSms CONSTANT)
+  Q_PROPERTY(QString kindOtp READ kindOtp CONSTANT)
+  Q_PROPERTY(QString kindPayment READ kindPayment CONSTANT)
+  Q_PROPERTY(QString kindProduct READ kindProduct CONSTANT)
+  Q_PROPERTY(QString kindGs1 READ kindGs1 CONSTANT)
+  Q_PROPERTY(QString kindBoardingPass READ kindBoardingPass CONSTANT)
   Q_PROPERTY(QString statusNoQr READ statusNoQr CONSTANT)
   Q_PROPERTY(QString statusUnsupported READ statusUnsupported CONSTANT)
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
@@ -107,11 +116,21 @@ class AppStrings : public QObject {
   virtual QString idleSubtitle() const = 0;
   // Heading line of the results area for the number of listed files.
   Q_INVOKABLE virtual QString filesLine(int fileCount) const = 0;
+  // A read code's tag: what its text holds, in a word or two.
   virtual QString kindUrl() const = 0;
   virtual QString kindWifi() const = 0;
   virtual QString kindEmail() const = 0;
   virtual QString kindPhone() const = 0;
   virtual QString kindText() const = 0;
+  virtual QString kindContact() const = 0;   // a vCard or MECARD
+  virtual QString kindEvent() const = 0;     // a calendar event
+  virtual QString kindLocation() const = 0;  // a geo: position
+  virtual QString kindSms() const = 0;       // a text message to send
+  virtual QString kindOtp() const = 0;       // a one-time password key, or an export of them
+  virtual QString kindPayment() const = 0;   // a SEPA credit transfer or a Swiss QR-bill
+  virtual QString kindProduct() const = 0;   // an EAN or UPC product number
+  virtual QString kindGs1() const = 0;       // GS1 element strings (batch, expiry ...)
+  virtual QString kindBoardingPass() const = 0;
   virtual QString statusNoQr() const = 0;
   virtual QString statusUnsupported() const = 0;
   virtual QString statusFailed() const = 0;

@@ -41,6 +41,15 @@ class AppStringsCs final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Telefon"); }
   QString kindText() const override { return QStringLiteral("Text"); }
+  QString kindContact() const override { return QStringLiteral("Kontakt"); }
+  QString kindEvent() const override { return QStringLiteral("Událost"); }
+  QString kindLocation() const override { return QStringLiteral("Poloha"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Jednorázové heslo"); }
+  QString kindPayment() const override { return QStringLiteral("Platba"); }
+  QString kindProduct() const override { return QStringLiteral("Produkt"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Palubní vstupenka"); }
   QString statusNoQr() const override { return QStringLiteral("QR kód nenalezen"); }
   QString statusUnsupported() const override { return QStringLiteral("Nepodporovaný obrázek"); }
   QString statusFailed() const override { return QStringLiteral("chyba"); }

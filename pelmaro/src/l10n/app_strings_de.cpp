@@ -35,6 +35,15 @@ class AppStringsDe final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-Mail"); }
   QString kindPhone() const override { return QStringLiteral("Telefon"); }
   QString kindText() const override { return QStringLiteral("Text"); }
+  QString kindContact() const override { return QStringLiteral("Kontakt"); }
+  QString kindEvent() const override { return QStringLiteral("Termin"); }
+  QString kindLocation() const override { return QStringLiteral("Standort"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Einmalpasswort"); }
+  QString kindPayment() const override { return QStringLiteral("Zahlung"); }
+  QString kindProduct() const override { return QStringLiteral("Produkt"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Bordkarte"); }
   QString statusNoQr() const override { return QStringLiteral("Kein QR-Code gefunden"); }
   QString statusUnsupported() const override { return QStringLiteral("Nicht unterstütztes Bild"); }
   QString statusFailed() const override { return QStringLiteral("fehlgeschlagen"); }

@@ -35,6 +35,15 @@ class AppStringsEn final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Phone"); }
   QString kindText() const override { return QStringLiteral("Text"); }
+  QString kindContact() const override { return QStringLiteral("Contact"); }
+  QString kindEvent() const override { return QStringLiteral("Event"); }
+  QString kindLocation() const override { return QStringLiteral("Location"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("One-time password"); }
+  QString kindPayment() const override { return QStringLiteral("Payment"); }
+  QString kindProduct() const override { return QStringLiteral("Product"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Boarding pass"); }
   QString statusNoQr() const override { return QStringLiteral("No QR code found"); }
   QString statusUnsupported() const override { return QStringLiteral("Unsupported image"); }
   QString statusFailed() const override { return QStringLiteral("failed"); }

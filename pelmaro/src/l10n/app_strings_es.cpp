@@ -35,6 +35,15 @@ class AppStringsEs final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("Correo"); }
   QString kindPhone() const override { return QStringLiteral("Teléfono"); }
   QString kindText() const override { return QStringLiteral("Texto"); }
+  QString kindContact() const override { return QStringLiteral("Contacto"); }
+  QString kindEvent() const override { return QStringLiteral("Evento"); }
+  QString kindLocation() const override { return QStringLiteral("Ubicación"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Contraseña única"); }
+  QString kindPayment() const override { return QStringLiteral("Pago"); }
+  QString kindProduct() const override { return QStringLiteral("Producto"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Tarjeta de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("No se ha encontrado ningún código QR"); }
   QString statusUnsupported() const override { return QStringLiteral("Imagen no compatible"); }
   QString statusFailed() const override { return QStringLiteral("error"); }

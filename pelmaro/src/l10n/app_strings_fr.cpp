@@ -35,6 +35,15 @@ class AppStringsFr final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Téléphone"); }
   QString kindText() const override { return QStringLiteral("Texte"); }
+  QString kindContact() const override { return QStringLiteral("Contact"); }
+  QString kindEvent() const override { return QStringLiteral("Événement"); }
+  QString kindLocation() const override { return QStringLiteral("Emplacement"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Mot de passe unique"); }
+  QString kindPayment() const override { return QStringLiteral("Paiement"); }
+  QString kindProduct() const override { return QStringLiteral("Produit"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Carte d’embarquement"); }
   QString statusNoQr() const override { return QStringLiteral("Aucun code QR trouvé"); }
   QString statusUnsupported() const override { return QStringLiteral("Image non prise en charge"); }
   QString statusFailed() const override { return QStringLiteral("échec"); }

@@ -33,6 +33,15 @@ class AppStringsId final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("Email"); }
   QString kindPhone() const override { return QStringLiteral("Telepon"); }
   QString kindText() const override { return QStringLiteral("Teks"); }
+  QString kindContact() const override { return QStringLiteral("Kontak"); }
+  QString kindEvent() const override { return QStringLiteral("Acara"); }
+  QString kindLocation() const override { return QStringLiteral("Lokasi"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("OTP"); }
+  QString kindPayment() const override { return QStringLiteral("Pembayaran"); }
+  QString kindProduct() const override { return QStringLiteral("Produk"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Pas naik pesawat"); }
   QString statusNoQr() const override { return QStringLiteral("Kode QR tidak ditemukan"); }
   QString statusUnsupported() const override { return QStringLiteral("Gambar tidak didukung"); }
   QString statusFailed() const override { return QStringLiteral("gagal"); }

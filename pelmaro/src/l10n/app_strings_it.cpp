@@ -35,6 +35,15 @@ class AppStringsIt final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Telefono"); }
   QString kindText() const override { return QStringLiteral("Testo"); }
+  QString kindContact() const override { return QStringLiteral("Contatto"); }
+  QString kindEvent() const override { return QStringLiteral("Evento"); }
+  QString kindLocation() const override { return QStringLiteral("Posizione"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Password monouso"); }
+  QString kindPayment() const override { return QStringLiteral("Pagamento"); }
+  QString kindProduct() const override { return QStringLiteral("Prodotto"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Carta d’imbarco"); }
   QString statusNoQr() const override { return QStringLiteral("Nessun codice QR trovato"); }
   QString statusUnsupported() const override { return QStringLiteral("Immagine non supportata"); }
   QString statusFailed() const override { return QStringLiteral("errore"); }

@@ -33,6 +33,15 @@ class AppStringsJa final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("メール"); }
   QString kindPhone() const override { return QStringLiteral("電話"); }
   QString kindText() const override { return QStringLiteral("テキスト"); }
+  QString kindContact() const override { return QStringLiteral("連絡先"); }
+  QString kindEvent() const override { return QStringLiteral("予定"); }
+  QString kindLocation() const override { return QStringLiteral("位置情報"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("ワンタイムパスワード"); }
+  QString kindPayment() const override { return QStringLiteral("支払い"); }
+  QString kindProduct() const override { return QStringLiteral("商品"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("搭乗券"); }
   QString statusNoQr() const override { return QStringLiteral("QR コードが見つかりません"); }
   QString statusUnsupported() const override { return QStringLiteral("対応していない画像"); }
   QString statusFailed() const override { return QStringLiteral("失敗"); }

@@ -33,6 +33,15 @@ class AppStringsKo final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("이메일"); }
   QString kindPhone() const override { return QStringLiteral("전화"); }
   QString kindText() const override { return QStringLiteral("텍스트"); }
+  QString kindContact() const override { return QStringLiteral("연락처"); }
+  QString kindEvent() const override { return QStringLiteral("일정"); }
+  QString kindLocation() const override { return QStringLiteral("위치"); }
+  QString kindSms() const override { return QStringLiteral("문자"); }
+  QString kindOtp() const override { return QStringLiteral("일회용 비밀번호"); }
+  QString kindPayment() const override { return QStringLiteral("결제"); }
+  QString kindProduct() const override { return QStringLiteral("상품"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("탑승권"); }
   QString statusNoQr() const override { return QStringLiteral("QR 코드를 찾을 수 없음"); }
   QString statusUnsupported() const override { return QStringLiteral("지원하지 않는 이미지"); }
   QString statusFailed() const override { return QStringLiteral("실패"); }

@@ -35,6 +35,15 @@ class AppStringsNl final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Telefoon"); }
   QString kindText() const override { return QStringLiteral("Tekst"); }
+  QString kindContact() const override { return QStringLiteral("Contact"); }
+  QString kindEvent() const override { return QStringLiteral("Afspraak"); }
+  QString kindLocation() const override { return QStringLiteral("Locatie"); }
+  QString kindSms() const override { return QStringLiteral("Sms"); }
+  QString kindOtp() const override { return QStringLiteral("Eenmalig wachtwoord"); }
+  QString kindPayment() const override { return QStringLiteral("Betaling"); }
+  QString kindProduct() const override { return QStringLiteral("Product"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Instapkaart"); }
   QString statusNoQr() const override { return QStringLiteral("Geen QR-code gevonden"); }
   QString statusUnsupported() const override { return QStringLiteral("Niet-ondersteunde afbeelding"); }
   QString statusFailed() const override { return QStringLiteral("mislukt"); }

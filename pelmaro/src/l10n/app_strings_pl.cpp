@@ -41,6 +41,15 @@ class AppStringsPl final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Telefon"); }
   QString kindText() const override { return QStringLiteral("Tekst"); }
+  QString kindContact() const override { return QStringLiteral("Kontakt"); }
+  QString kindEvent() const override { return QStringLiteral("Wydarzenie"); }
+  QString kindLocation() const override { return QStringLiteral("Lokalizacja"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Hasło jednorazowe"); }
+  QString kindPayment() const override { return QStringLiteral("Płatność"); }
+  QString kindProduct() const override { return QStringLiteral("Produkt"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Karta pokładowa"); }
   QString statusNoQr() const override { return QStringLiteral("Nie znaleziono kodu QR"); }
   QString statusUnsupported() const override { return QStringLiteral("Nieobsługiwany obraz"); }
   QString statusFailed() const override { return QStringLiteral("błąd"); }

@@ -35,6 +35,15 @@ class AppStringsPt final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-mail"); }
   QString kindPhone() const override { return QStringLiteral("Telefone"); }
   QString kindText() const override { return QStringLiteral("Texto"); }
+  QString kindContact() const override { return QStringLiteral("Contato"); }
+  QString kindEvent() const override { return QStringLiteral("Evento"); }
+  QString kindLocation() const override { return QStringLiteral("Localização"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Senha única"); }
+  QString kindPayment() const override { return QStringLiteral("Pagamento"); }
+  QString kindProduct() const override { return QStringLiteral("Produto"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Cartão de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("Nenhum código QR encontrado"); }
   QString statusUnsupported() const override { return QStringLiteral("Imagem não compatível"); }
   QString statusFailed() const override { return QStringLiteral("falhou"); }

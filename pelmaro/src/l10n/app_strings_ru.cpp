@@ -41,6 +41,15 @@ class AppStringsRu final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("Почта"); }
   QString kindPhone() const override { return QStringLiteral("Телефон"); }
   QString kindText() const override { return QStringLiteral("Текст"); }
+  QString kindContact() const override { return QStringLiteral("Контакт"); }
+  QString kindEvent() const override { return QStringLiteral("Событие"); }
+  QString kindLocation() const override { return QStringLiteral("Местоположение"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Одноразовый пароль"); }
+  QString kindPayment() const override { return QStringLiteral("Платёж"); }
+  QString kindProduct() const override { return QStringLiteral("Товар"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Посадочный талон"); }
   QString statusNoQr() const override { return QStringLiteral("QR-код не найден"); }
   QString statusUnsupported() const override { return QStringLiteral("Неподдерживаемое изображение"); }
   QString statusFailed() const override { return QStringLiteral("ошибка"); }

@@ -35,6 +35,15 @@ class AppStringsSv final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-post"); }
   QString kindPhone() const override { return QStringLiteral("Telefon"); }
   QString kindText() const override { return QStringLiteral("Text"); }
+  QString kindContact() const override { return QStringLiteral("Kontakt"); }
+  QString kindEvent() const override { return QStringLiteral("Händelse"); }
+  QString kindLocation() const override { return QStringLiteral("Plats"); }
+  QString kindSms() const override { return QStringLiteral("Sms"); }
+  QString kindOtp() const override { return QStringLiteral("Engångslösenord"); }
+  QString kindPayment() const override { return QStringLiteral("Betalning"); }
+  QString kindProduct() const override { return QStringLiteral("Produkt"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Boardingkort"); }
   QString statusNoQr() const override { return QStringLiteral("Ingen QR-kod hittades"); }
   QString statusUnsupported() const override { return QStringLiteral("Bilden stöds inte"); }
   QString statusFailed() const override { return QStringLiteral("misslyckades"); }

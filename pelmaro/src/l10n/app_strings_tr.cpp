@@ -33,6 +33,15 @@ class AppStringsTr final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("E-posta"); }
   QString kindPhone() const override { return QStringLiteral("Telefon"); }
   QString kindText() const override { return QStringLiteral("Metin"); }
+  QString kindContact() const override { return QStringLiteral("Kişi"); }
+  QString kindEvent() const override { return QStringLiteral("Etkinlik"); }
+  QString kindLocation() const override { return QStringLiteral("Konum"); }
+  QString kindSms() const override { return QStringLiteral("SMS"); }
+  QString kindOtp() const override { return QStringLiteral("Tek kullanımlık şifre"); }
+  QString kindPayment() const override { return QStringLiteral("Ödeme"); }
+  QString kindProduct() const override { return QStringLiteral("Ürün"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("Biniş kartı"); }
   QString statusNoQr() const override { return QStringLiteral("QR kodu bulunamadı"); }
   QString statusUnsupported() const override { return QStringLiteral("Desteklenmeyen görsel"); }
   QString statusFailed() const override { return QStringLiteral("başarısız"); }

@@ -33,6 +33,15 @@ class AppStringsZh final : public AppStrings {
   QString kindEmail() const override { return QStringLiteral("邮件"); }
   QString kindPhone() const override { return QStringLiteral("电话"); }
   QString kindText() const override { return QStringLiteral("文本"); }
+  QString kindContact() const override { return QStringLiteral("联系人"); }
+  QString kindEvent() const override { return QStringLiteral("日程"); }
+  QString kindLocation() const override { return QStringLiteral("位置"); }
+  QString kindSms() const override { return QStringLiteral("短信"); }
+  QString kindOtp() const override { return QStringLiteral("一次性密码"); }
+  QString kindPayment() const override { return QStringLiteral("付款"); }
+  QString kindProduct() const override { return QStringLiteral("商品"); }
+  QString kindGs1() const override { return QStringLiteral("GS1"); }
+  QString kindBoardingPass() const override { return QStringLiteral("登机牌"); }
   QString statusNoQr() const override { return QStringLiteral("找不到二维码"); }
   QString statusUnsupported() const override { return QStringLiteral("不支持的图片"); }
   QString statusFailed() const override { return QStringLiteral("失败"); }

@@ -56,6 +56,11 @@ PayloadDetails codeDetailsOf(const QString& text, CodeFormat format, bool gs1) {
   return codeDetailsOf(text, format, gs1, QDate::currentDate().year());
 }
 
+PayloadDetails codeDetailsOf(const ScanOutcome& outcome) {
+  const bool gs1 = !outcome.codes().isEmpty() && outcome.codes().front().gs1();
+  return codeDetailsOf(*outcome.text(), outcome.format(), gs1);
+}
+
 PayloadDetails codeDetailsOf(const QString& text, CodeFormat format, bool gs1, int thisYear) {
   if (text.size() <= kMaxPayloadSize) {
     if (auto read = formatDetails(text, format, gs1, thisYear)) return *read;

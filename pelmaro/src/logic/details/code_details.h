@@ -4,6 +4,7 @@
 
 #include "logic/details/payload_details.h"
 #include "logic/models/code_format.h"
+#include "logic/models/scan_outcome.h"
 
 namespace pelmaro {
 
@@ -22,5 +23,9 @@ PayloadDetails codeDetailsOf(const QString& text, CodeFormat format, bool gs1);
 // The same with the year taken as today's, so the two-digit years of GS1
 // dates and the day numbers of boarding passes read the same on every run.
 PayloadDetails codeDetailsOf(const QString& text, CodeFormat format, bool gs1, int thisYear);
+
+// What a read file's text holds: that of its first code, whose text it is,
+// by that code's format. `outcome` must be a success.
+PayloadDetails codeDetailsOf(const ScanOutcome& outcome);
 
 }  // namespace pelmaro

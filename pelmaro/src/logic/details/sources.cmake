@@ -44,6 +44,8 @@ set(PELMARO_DETAILS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/product_number_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/protobuf_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/protobuf_reader.h
+  ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shown_text.h
   ${CMAKE_CURRENT_LIST_DIR}/sms_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/swiss_qr_bill_payload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tel_payload.cpp

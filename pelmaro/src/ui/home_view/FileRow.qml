@@ -19,7 +19,10 @@ Item {
     required property string path
     required property string fileName
     required property int rowState
+    // The decoded text whole, which the row copies, and as the row shows it:
+    // a password or key masked, as the details pane hides it.
     required property string text
+    required property string shownText
     required property string kindLabel
     required property string failureText
     required property int codeCount
@@ -36,7 +39,7 @@ Item {
     readonly property bool read: rowState === FileListModel.Read
     readonly property bool failed: rowState === FileListModel.Failed
 
-    readonly property string secondLine: read ? text : failed ? failureText : ""
+    readonly property string secondLine: read ? shownText : failed ? failureText : ""
 
     // The tag, or the reason nothing was read: what a screen reader adds
     // after the name.

@@ -9,6 +9,7 @@
 #include "di/qrs_controller.h"
 #include "logic/details/code_details.h"
 #include "logic/details/iban.h"
+#include "logic/details/shown_text.h"
 #include "ui/home_view/file_list_model.h"
 #include "ui/home_view/pdf_page_images.h"
 
@@ -188,8 +189,7 @@ void DetailsPane::showCode() {
       any ? codeDetailsOf(text_, codes_.at(codeIndex_).format(), codes_.at(codeIndex_).gs1())
           : PayloadDetails{QString(), QList<PayloadField>()};
   type_ = details.type;
-  hasSecrets_ = std::any_of(details.fields.begin(), details.fields.end(),
-                            [](const PayloadField& field) { return field.secret; });
+  hasSecrets_ = holdsSecret(details);
   link_ = any ? reviewLink(text_) : LinkReview();
   fields_->setFields(details.fields);
 }

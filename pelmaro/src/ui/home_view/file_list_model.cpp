@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "di/qrs_controller.h"
+#include "logic/details/code_details.h"
+#include "logic/details/shown_text.h"
 
 namespace pelmaro {
 
@@ -38,6 +40,45 @@ QString kindLabel(const AppStrings& texts, QrContentKind kind) {
   return texts.kindText();
 }
 
+using KindText = QString (AppStrings::*)() const;
+
+struct TypeTag {
+  QStringView type;
+  KindText text;
+};
+
+// The tags of the types the payload readers give (see payload_details.h),
+// the kinds of one purpose under one tag.
+const TypeTag kTypeTags[] = {
+    {u"url", &AppStrings::kindUrl},
+    {u"wifi", &AppStrings::kindWifi},
+    {u"email", &AppStrings::kindEmail},
+    {u"phone", &AppStrings::kindPhone},
+    {u"sms", &AppStrings::kindSms},
+    {u"contact", &AppStrings::kindContact},
+    {u"event", &AppStrings::kindEvent},
+    {u"geo", &AppStrings::kindLocation},
+    {u"otp", &AppStrings::kindOtp},
+    {u"otp-migration", &AppStrings::kindOtp},
+    {u"payment-epc", &AppStrings::kindPayment},
+    {u"payment-swiss", &AppStrings::kindPayment},
+    {u"product", &AppStrings::kindProduct},
+    {u"gs1", &AppStrings::kindGs1},
+    {u"boarding-pass", &AppStrings::kindBoardingPass},
+};
+
+// The tag of what the details pane reads the row's text as; where it reads
+// plain text, that of the prefix's kind, so a Wi-Fi code without a network
+// name is still tagged Wi-Fi. Empty for plain text.
+QString kindTagOf(const AppStrings& texts, const ScanOutcome& outcome) {
+  const QString type = codeDetailsOf(outcome).type;
+  for (const TypeTag& tag : kTypeTags) {
+    if (tag.type == type) return (texts.*tag.text)();
+  }
+  const QrContentKind kind = *outcome.kind();
+  return kind == QrContentKind::text ? QString() : kindLabel(texts, kind);
+}
+
 // What the row says. `anyCode`: barcodes of other formats were read too, so
 // "no QR code" would say less than is true. The failures without a text of
 // their own are a plain failure here; the details pane names them.
@@ -68,11 +109,10 @@ QString failureText(const AppStrings& texts, ScanFailure failure, bool anyCode) 
 // A QR code's tag is its kind; another format's names the format, which
 // is not translated, and the kind only where it says more than "text".
 QString tagOf(const AppStrings& texts, const ScanOutcome& outcome) {
-  const QrContentKind kind = *outcome.kind();
-  if (outcome.format() == CodeFormat::qr) return kindLabel(texts, kind);
+  const QString kind = kindTagOf(texts, outcome);
+  if (outcome.format() == CodeFormat::qr) return kind.isEmpty() ? texts.kindText() : kind;
   const QString format = codeFormatName(outcome.format());
-  return kind == QrContentKind::text ? format
-                                     : format + QStringLiteral(" · ") + kindLabel(texts, kind);
+  return kind.isEmpty() ? format : format + QStringLiteral(" · ") + kind;
 }
 
 }  // namespace
@@ -141,6 +181,10 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
       return !outcome ? NotScanned : outcome->isSuccess() ? Read : Failed;
     case TextRole:
       return outcome && outcome->text() ? *outcome->text() : QString();
+    case ShownTextRole:
+      return outcome && outcome->text()
+                 ? textWithoutSecrets(*outcome->text(), codeDetailsOf(*outcome))
+                 : QString();
     case KindLabelRole:
       return outcome && outcome->kind() ? tagOf(*texts_.value(), *outcome) : QString();
     case CodeCountRole:
@@ -160,10 +204,15 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> FileListModel::roleNames() const {
-  return {{PathRole, "path"},           {FileNameRole, "fileName"},
-          {RowStateRole, "rowState"},   {TextRole, "text"},
-          {KindLabelRole, "kindLabel"}, {FailureTextRole, "failureText"},
-          {CodeCountRole, "codeCount"}, {CodeCountTextRole, "codeCountText"},
+  return {{PathRole, "path"},
+          {FileNameRole, "fileName"},
+          {RowStateRole, "rowState"},
+          {TextRole, "text"},
+          {ShownTextRole, "shownText"},
+          {KindLabelRole, "kindLabel"},
+          {FailureTextRole, "failureText"},
+          {CodeCountRole, "codeCount"},
+          {CodeCountTextRole, "codeCountText"},
           {PageTextRole, "pageText"}};
 }
 

@@ -27,7 +27,8 @@ class FileListModel : public QAbstractListModel {
     PathRole = Qt::UserRole + 1,
     FileNameRole,
     RowStateRole,       // RowState
-    TextRole,           // the decoded text, empty unless read
+    TextRole,           // the decoded text, whole, as it is copied; empty unless read
+    ShownTextRole,      // the text as the row shows it: a password or key masked
     KindLabelRole,      // the kind's text in the interface language; empty unless read
     FailureTextRole,    // the failure's text in the interface language; empty unless failed
     CodeCountRole,      // how many codes were read; 0 unless read

@@ -1,11 +1,12 @@
 #include "ui/home_view/outside_intake.h"
 
 #include <QUrl>
-#include <algorithm>
+#include <utility>
 
 #include "app/native_services.h"
 #include "di/qrs_controller.h"
 #include "logic/details/code_details.h"
+#include "logic/details/shown_text.h"
 #include "ui/home_view/capture_settings.h"
 #include "ui/home_view/file_intake.h"
 
@@ -26,12 +27,6 @@ QString shownText(const QString& text) {
 }
 
 }  // namespace
-
-bool holdsSecret(const QString& text, CodeFormat format, bool gs1) {
-  const PayloadDetails details = codeDetailsOf(text, format, gs1);
-  return std::any_of(details.fields.begin(), details.fields.end(),
-                     [](const PayloadField& field) { return field.secret; });
-}
 
 OutsideIntake::OutsideIntake(QrsController& controller, FileIntake& intake,
                              const ambrel::TextSet<const AppStrings*>& texts,
@@ -152,10 +147,7 @@ void OutsideIntake::captured(const QString& path, bool read) {
     Q_EMIT windowWanted(path, false);
     return;
   }
-  const bool secret =
-      !outcome->codes().isEmpty()
-          ? holdsSecret(text, outcome->codes().front().format(), outcome->codes().front().gs1())
-          : holdsSecret(text, CodeFormat::qr, false);
+  const bool secret = holdsSecret(codeDetailsOf(*outcome));
   tell(texts.copied(), secret ? texts.secretNotShown() : shownText(text),
        !secret && outcome->kind() == QrContentKind::url);
 }

@@ -9,7 +9,6 @@
 #include "app/text_set.h"
 #include "l10n/app_strings.h"
 #include "l10n/detail_texts.h"
-#include "logic/models/code_format.h"
 
 namespace ambrel {
 class OutsideRequestService;
@@ -86,9 +85,5 @@ class OutsideIntake : public QObject {
   // The row the last notification speaks of.
   QString toldPath_;
 };
-
-// Whether a decoded text holds a secret (a Wi-Fi password, a one-time
-// password key) that a notification must not show.
-bool holdsSecret(const QString& text, CodeFormat format, bool gs1);
 
 }  // namespace pelmaro
