@@ -17,7 +17,7 @@ build+=("${runtime[@]}")
 # xclip to read what a copy put on the clipboard, qpdf to lock a test PDF with
 # a password. The user's-path tests: a real window manager and real input
 # events.
-tools=(openbox xdotool qrencode zint imagemagick xvfb xauth x11-apps zbar-tools python3-opencv strace
+tools=(openbox xdotool qrencode zint imagemagick xvfb xauth x11-apps x11-utils zbar-tools python3-opencv strace
   dbus-daemon at-spi2-core python3-pyatspi xclip qpdf clang-format)
 # install-deps.sh [--with-tools] [PACKAGE...]: the build packages, the test
 # tools when asked, and whatever other packages a script names.

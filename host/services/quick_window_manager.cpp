@@ -1,14 +1,19 @@
 #include "services/quick_window_manager.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 
 namespace pelmaro_host {
+namespace {
 
-QPoint centredOrigin(const QRectF& area, const QSizeF& size) {
-  return QPoint(static_cast<int>(std::lround(area.x() + (area.width() - size.width()) / 2)),
-                static_cast<int>(std::lround(area.y() + (area.height() - size.height()) / 2)));
-}
+// The frame is kept as the window's own area with the usual frame around it,
+// the same frame it is placed with, so that a window closed and opened again
+// comes back exactly where it was, whatever the window manager's frame.
+QRect frameOf(const QWindow& window) { return window.geometry().marginsAdded(ambrel::kUsualFrame); }
+
+}  // namespace
 
 QuickWindowManager::QuickWindowManager(QQuickWindow* window, const ambrel::ScreenService* screen,
                                        QObject* parent)
@@ -21,11 +26,27 @@ bool QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptions& optio
   if (window_.isNull()) return false;
   QQuickWindow& window = *window_;
   if (options.minimumSize) window.setMinimumSize(options.minimumSize->toSize());
-  if (options.size) window.resize(options.size->toSize());
-  if (options.center && !screen_.isNull()) {
-    const QRectF area = screen_->availableGeometryAtCursor();
-    if (area.isValid()) window.setPosition(centredOrigin(area, window.size()));
+  const QRect area = screen_.isNull() ? QRect() : screen_->availableGeometryAtCursor().toRect();
+  if (options.stored || (options.center && area.isValid())) {
+    // A window larger than the screen, or one placed above its top, would
+    // hide its own title bar: the frame is laid inside the available area,
+    // as large as the app asks where that fits.
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      screens.append(screen->availableGeometry());
+    }
+    const QSize preferred = options.size ? options.size->toSize() : window.size();
+    const QSize minimum = options.minimumSize ? options.minimumSize->toSize() : QSize();
+    const QMargins frame = ambrel::kUsualFrame;
+    const QRect placed =
+        ambrel::placeWindow(screens, area, preferred, minimum, frame, options.stored);
+    window.resize(placed.size().shrunkBy(frame));
+    window.setPosition(placed.topLeft() + QPoint(frame.left(), frame.top()));
+    maximizeOnShow_ = options.stored && options.stored->maximized;
+  } else if (options.size) {
+    window.resize(options.size->toSize());
   }
+  if (options.onClosing) keepPlacement(window, options.onClosing);
   if (options.title) window.setTitle(*options.title);
   // The window keeps the system's own frame and title bar, and its colour
   // stays the theme's page background: a transparent window would need a
@@ -39,8 +60,38 @@ bool QuickWindowManager::waitUntilReadyToShow(const ambrel::WindowOptions& optio
 
 bool QuickWindowManager::show() {
   if (window_.isNull()) return false;
-  window_->show();
+  if (maximizeOnShow_) {
+    window_->showMaximized();
+  } else {
+    window_->show();
+  }
   return true;
+}
+
+void QuickWindowManager::keepPlacement(QQuickWindow& window,
+                                       std::function<void(const ambrel::WindowPlacement&)> store) {
+  // A maximised window's frame is the screen's: what is kept is the last
+  // frame it had in its normal state, to go back to.
+  const auto track = [this] {
+    if (window_.isNull() || !window_->isVisible()) return;
+    if (window_->windowStates() == Qt::WindowNoState) normalFrame_ = frameOf(*window_);
+  };
+  for (const auto changed :
+       {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged}) {
+    connect(&window, changed, this, track);
+  }
+  connect(&window, &QWindow::visibleChanged, this, track);
+  store_ = std::move(store);
+  window.installEventFilter(this);
+}
+
+bool QuickWindowManager::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && watched == window_ && store_) {
+    const bool maximized = window_->windowStates().testFlag(Qt::WindowMaximized);
+    if (!maximized) normalFrame_ = frameOf(*window_);
+    if (normalFrame_.isValid()) store_({normalFrame_, maximized});
+  }
+  return ambrel::WindowManagerService::eventFilter(watched, event);
 }
 
 bool QuickWindowManager::focus() {

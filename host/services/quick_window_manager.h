@@ -20,12 +20,19 @@ class QuickWindowManager final : public ambrel::WindowManagerService {
   bool show() override;
   bool focus() override;
 
+ protected:
+  // The window's close: where it is then is stored.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void keepPlacement(QQuickWindow& window,
+                     std::function<void(const ambrel::WindowPlacement&)> store);
+
   QPointer<QQuickWindow> window_;
   QPointer<const ambrel::ScreenService> screen_;
+  bool maximizeOnShow_ = false;
+  QRect normalFrame_;
+  std::function<void(const ambrel::WindowPlacement&)> store_;
 };
-
-// Where a window of `size` sits centred in `area`, in whole logical pixels.
-QPoint centredOrigin(const QRectF& area, const QSizeF& size);
 
 }  // namespace pelmaro_host

@@ -100,8 +100,10 @@ class Desktop:
     """A virtual display with a window manager, the started program on it,
     and the user's keyboard and mouse."""
 
-    def __init__(self, work):
+    def __init__(self, work, screen="1280x800", program_env=None):
         self.work = work
+        self.screen = screen
+        self.extra_program_env = program_env or {}
         self.processes = []
         self.display = None
         self.program = None
@@ -144,10 +146,14 @@ class Desktop:
         wait_for(f"the program at {binary}", lambda: os.access(binary, os.X_OK),
                  START_TIMEOUT, 0.5)
         program_env = dict(self.env, AMBREL_DATA_DIR=self.data_dir, AMBREL_LOCALE="en",
-                           QT_QPA_PLATFORM="xcb")
+                           QT_QPA_PLATFORM="xcb", **self.extra_program_env)
         self.program_env = program_env
         self.program_log_path = os.path.join(self.work, "program.log")
-        self.program = self.start_process("pelmaro", [binary], env=program_env,
+        self.start_program()
+
+    def start_program(self):
+        binary = program_path()
+        self.program = self.start_process("pelmaro", [binary], env=self.program_env,
                                           log_path=self.program_log_path)
 
         def main_window():
@@ -158,6 +164,14 @@ class Desktop:
                            check=False).stdout.split()
             return int(found[0]) if len(found) == 1 else None
         self.window = wait_for("the main window", main_window, START_TIMEOUT, 0.2)
+
+    def geometry(self):
+        """The window's own area on the screen: x, y, width, height."""
+        info = self.x("xwininfo", "-id", str(self.window)).stdout
+        field = {line.split(":")[0].strip(): line.split(":")[1].strip()
+                 for line in info.splitlines() if ":" in line}
+        return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]),
+                int(field["Width"]), int(field["Height"]))
 
     def _start_bus(self):
         """A private D-Bus that starts no services, and the test's notification
@@ -209,7 +223,7 @@ class Desktop:
                 # short visits never find a server in its reset.
                 process = subprocess.Popen(
                     ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                     "1280x800x24", "-nolisten", "tcp", "-noreset"],
+                     f"{self.screen}x24", "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_end,), stdout=xvfb_log, stderr=subprocess.STDOUT)
                 os.close(write_end)
                 # Xvfb writes the display's number once it accepts clients, or
@@ -785,6 +799,46 @@ class UserPathTest(unittest.TestCase):
             codes = entry.get("codes") or [{}]
             self.assertEqual(codes[0].get("text"), entry["text"],
                              f"{entry['path']}: its first code does not hold its text")
+
+
+class SmallScreenTest(unittest.TestCase):
+    """A first start with text at 150 % on a 1366 x 768 screen, where the
+    window's first size does not fit: all of it is on the screen, and it
+    opens again where it was closed."""
+
+    def test_the_window_fits_and_comes_back_where_it_was(self):
+        if any(shutil.which(tool) is None for tool in ("Xvfb", "openbox", "xdotool", "xwininfo")):
+            self.skipTest("Xvfb, openbox, xdotool or xwininfo not installed")
+        d = Desktop(tempfile.mkdtemp(prefix="pelmaro-e2e-small-"), screen="1366x768",
+                    program_env={"QT_FONT_DPI": "144"})
+        try:
+            d.start()
+            x, y, width, height = wait_for("the window laid out", d.geometry)
+            # The title bar sits above the window's own area, so that area
+            # starts below the top; and nothing is cut at the other edges.
+            self.assertGreaterEqual(y, 16, "no room above the window for its title bar")
+            self.assertGreaterEqual(x, 0)
+            self.assertLessEqual(x + width, 1366)
+            self.assertLessEqual(y + height, 768)
+            first = (x, y, width, height)
+            d.focus_main_window()
+            d.key("alt+F4")
+            wait_for("the program to end", lambda: d.program.poll() is not None)
+            self.assertEqual(d.program.returncode, 0)
+            with open(os.path.join(d.data_dir, "pelmaro", "settings.json"), encoding="utf-8") as f:
+                stored = json.load(f)
+            self.assertIn("window.geometry", stored)
+            d.start_program()
+            self.assertEqual(wait_for("the window laid out again", d.geometry), first)
+            d.focus_main_window()
+            d.key("alt+F4")
+            wait_for("the program to end", lambda: d.program.poll() is not None)
+        except BaseException:
+            d.report_failure()
+            raise
+        finally:
+            d.stop_all()
+        shutil.rmtree(d.work, ignore_errors=True)
 
 
 def read_csv(path):

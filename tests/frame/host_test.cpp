@@ -8,6 +8,7 @@
 
 #include "app/ambrel_bootstrap.h"
 #include "app/native_services.h"
+#include "app/window_placement.h"
 #include "engine_window.h"
 #include "frame_test_support.h"
 #include "host_start.h"
@@ -102,11 +103,72 @@ TEST(HostTest, WindowManagerFailureStillStartsTheInterface) {
   EXPECT_EQ(window.size(), QSize(1280, 720));
 }
 
-TEST(HostTest, CentresInTheAvailableArea) {
-  EXPECT_EQ(pelmaro_host::centredOrigin(QRectF(0, 0, 1400, 900), QSizeF(1100, 760)),
-            QPoint(150, 70));
-  EXPECT_EQ(pelmaro_host::centredOrigin(QRectF(1920, 40, 1920, 1040), QSizeF(1100, 760)),
-            QPoint(2330, 180));
+// The first size where it fits, shrunk and centred where it does not, and
+// the last place only where its title bar is still on a screen.
+TEST(HostTest, TheWindowIsLaidInsideTheScreen) {
+  using ambrel::WindowPlacement;
+  const QSize preferred(1100, 760);
+  const QSize minimum(680, 480);
+  const QMargins frame = ambrel::kUsualFrame;  // 8, 32, 8, 8
+  struct Case {
+    const char* what;
+    QList<QRect> screens;
+    std::optional<WindowPlacement> stored;
+    QRect expected;
+  } cases[] = {
+      {"a large screen keeps the first size, centred",
+       {{0, 40, 1920, 1040}},
+       {},
+       {402, 160, 1116, 800}},
+      {"1366 x 768: shrunk to the height", {{0, 0, 1366, 768}}, {}, {125, 0, 1116, 768}},
+      {"150 % on 1600 x 1000", {{0, 0, 1067, 667}}, {}, {0, 0, 1067, 667}},
+      {"a screen below the minimum", {{0, 0, 600, 400}}, {}, {0, 0, 600, 400}},
+      {"the last place, on a screen",
+       {{0, 0, 1920, 1080}},
+       WindowPlacement{{100, 90, 900, 600}},
+       {100, 90, 900, 600}},
+      {"the last place on a second screen still there",
+       {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}},
+       WindowPlacement{{2000, 50, 900, 600}, true},
+       {2000, 50, 900, 600}},
+      {"the last place on a screen now gone",
+       {{0, 0, 1920, 1080}},
+       WindowPlacement{{2000, 50, 900, 600}},
+       {402, 140, 1116, 800}},
+      {"the title bar above the screen",
+       {{0, 0, 1920, 1080}},
+       WindowPlacement{{300, -20, 900, 600}},
+       {402, 140, 1116, 800}},
+      {"only a sliver of the title bar on the screen",
+       {{0, 0, 1920, 1080}},
+       WindowPlacement{{1850, 100, 900, 600}},
+       {402, 140, 1116, 800}},
+      {"the last size larger than the screen is now",
+       {{0, 0, 1366, 768}},
+       WindowPlacement{{0, 0, 1900, 1000}},
+       {0, 0, 1366, 768}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        ambrel::placeWindow(c.screens, c.screens.front(), preferred, minimum, frame, c.stored),
+        c.expected)
+        << c.what;
+  }
+}
+
+TEST(HostTest, ThePlaceIsStoredAsTwoStrings) {
+  using ambrel::placementFromSettings;
+  using ambrel::WindowPlacement;
+  EXPECT_EQ(ambrel::geometrySetting({-1200, 40, 900, 600}), "-1200,40,900,600");
+  EXPECT_EQ(placementFromSettings(QStringLiteral("-1200,40,900,600"), QStringLiteral("true")),
+            (WindowPlacement{{-1200, 40, 900, 600}, true}));
+  EXPECT_EQ(placementFromSettings(QStringLiteral("10, 20, 900, 600"), std::nullopt),
+            (WindowPlacement{{10, 20, 900, 600}, false}));
+  for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "a,2,3,4", "1,2,0,4", "1,2,3,-4"}) {
+    EXPECT_EQ(placementFromSettings(QString::fromLatin1(bad), QStringLiteral("true")), std::nullopt)
+        << bad;
+  }
+  EXPECT_EQ(placementFromSettings(std::nullopt, QStringLiteral("true")), std::nullopt);
 }
 
 }  // namespace

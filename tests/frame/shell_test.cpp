@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QDate>
 #include <QQuickItem>
 #include <QtTest/QAbstractItemModelTester>
 
 #include "app/ambrel_context.h"
 #include "app/licence_model.h"
+#include "app/window_placement.h"
 #include "frame_test_support.h"
 #include "ui/style/ambrel_style.h"
 #include "ui/theme/ambrel_theme.h"
@@ -28,7 +31,12 @@ void emitSignal(QObject* object, const char* signal) {
 TEST(ShellTest, StartsInTheWindowWithTheAppSpecShape) {
   StartedFrame frame;
   ASSERT_TRUE(frame.result.started) << frame.result.error.toStdString();
-  EXPECT_EQ(frame.window->size(), QSize(1100, 760));
+  // The first size, where the screen has room for it with a title bar and
+  // borders; the headless screen is smaller, and the window is laid in it.
+  const QRect screen = frame.window->screen()->availableGeometry();
+  const QSize room = screen.size().shrunkBy(ambrel::kUsualFrame);
+  EXPECT_EQ(frame.window->size(), QSize(1100, 760).boundedTo(room).expandedTo(QSize(680, 480)));
+  EXPECT_TRUE(screen.contains(frame.window->geometry())) << frame.window->geometry().y();
   EXPECT_EQ(frame.window->minimumSize(), QSize(680, 480));
   // Still a top-level window with a frame and a taskbar button.
   EXPECT_EQ(frame.window->flags() & Qt::WindowType_Mask, Qt::Window);

@@ -21,7 +21,9 @@ namespace {
 
 // Without a window manager, or with its window gone, the window keeps the
 // shape the host gave it and the interface still starts.
-void setUpWindow(QQmlEngine& engine, const AppSpec& spec) {
+// The window opens where it last closed, where that is still on a screen.
+void setUpWindow(QQmlEngine& engine, const AppSpec& spec,
+                 const std::shared_ptr<SettingsService>& settings) {
   auto* windowManager = nativeService<WindowManagerService>(engine);
   if (windowManager == nullptr || !windowManager->ensureInitialized()) return;
   WindowOptions options;
@@ -29,6 +31,15 @@ void setUpWindow(QQmlEngine& engine, const AppSpec& spec) {
   options.center = true;
   options.minimumSize = spec.minimumSize;
   options.title = spec.title;
+  options.stored =
+      placementFromSettings(settings->getString(QString::fromLatin1(kWindowGeometryKey)),
+                            settings->getString(QString::fromLatin1(kWindowMaximizedKey)));
+  options.onClosing = [settings](const WindowPlacement& placement) {
+    // Failures of these writes reach the console like every settings write's.
+    settings->setString(QString::fromLatin1(kWindowGeometryKey), geometrySetting(placement.frame));
+    settings->setString(QString::fromLatin1(kWindowMaximizedKey),
+                        placement.maximized ? QStringLiteral("true") : QStringLiteral("false"));
+  };
   QPointer<WindowManagerService> guard(windowManager);
   windowManager->waitUntilReadyToShow(options, [guard] {
     if (guard.isNull()) return;
@@ -71,11 +82,12 @@ AmbrelRunResult AmbrelBootstrap::run(QQmlEngine& engine, QQuickWindow& window,
   AmbrelStyle::loadIconFont();
 
   const AppSpec& spec = options.spec;
-  setUpWindow(engine, spec);
+  const std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));
+  setUpWindow(engine, spec, settings);
 
   auto container = std::make_unique<ProviderContainer>();
   container->overrideWith(appSpecProvider, std::make_shared<AppSpec>(spec));
-  container->overrideWith(settingsServiceProvider, openSettings(settingsDirectory(spec)));
+  container->overrideWith(settingsServiceProvider, settings);
 
   AmbrelRunResult result;
   try {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/window_placement.h"
+
 class QQmlEngine;
 
 namespace ambrel {
@@ -171,6 +173,11 @@ struct WindowOptions {
   bool center = false;
   std::optional<QSizeF> minimumSize;
   std::optional<QString> title;
+  // Where the window was when it last closed; used where it is still on a
+  // screen, instead of `size` and `center`.
+  std::optional<WindowPlacement> stored;
+  // Called as the window closes, with where it is then, to be stored.
+  std::function<void(const WindowPlacement&)> onClosing;
 };
 
 class WindowManagerService : public QObject {
