@@ -51,9 +51,12 @@ export PELMARO_WINDOWS_SDK=$sdk_root/qt-6.4.2-mingw
 step "wine prefix"
 "$wine64" wineboot -i >/dev/null 2>&1 || true
 "$wineserver" -w
-# One server for the whole run: each test is a process of its own, and a
-# server that ends after each would be started again hundreds of times.
+# One server for the whole run, and wine's own services started on it now:
+# the first program started would otherwise start them with its standard
+# output, and CTest would wait for that pipe to close until the test's time
+# ran out.
 "$wineserver" -p
+"$wine64" cmd /c exit </dev/null >/dev/null 2>&1
 
 step "mingw-w64 build of the whole program and its tests"
 cmake --preset windows-mingw >/dev/null

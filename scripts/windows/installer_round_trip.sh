@@ -89,7 +89,7 @@ probe_without_value() {
   out=$(win "$probe" --installer-language) || rc=$?
   [[ $rc -eq 3 && -z "$out" ]]
 }
-check "program reports no installer language before any install" probe_without_value
+check "no installer language before any install" probe_without_value
 
 payload_installed() {
   local f

@@ -61,6 +61,8 @@ class Session:
         self.processes = []
         prefix = os.environ["WINEPREFIX"]
         self.wine = shutil.which("wine64") or "/usr/lib/wine/wine64"
+        self.wineserver = (shutil.which("wineserver64") or shutil.which("wineserver")
+                           or "/usr/lib/wine/wineserver64")
         users = [u for u in glob.glob(os.path.join(prefix, "drive_c", "users", "*"))
                  if os.path.basename(u) != "Public"]
         if len(users) != 1:
@@ -91,6 +93,10 @@ class Session:
             raise AssertionError("no free X display")
         self.env = dict(os.environ, DISPLAY=self.display, WINEDEBUG="-all",
                         WINEQT_QUICK_BACKEND="software", WINEQT_FORCE_STDERR_LOGGING="1")
+        # Wine's desktop belongs to its server: one that began without a
+        # display (the installer's, headless) would give the program no
+        # windows. A new server starts with this display.
+        self.end_wine()
         # The installed folder has to stand on its own.
         self.env.pop("WINEPATH", None)
         self.processes.append(subprocess.Popen(["openbox"], env=self.env,
@@ -134,7 +140,13 @@ class Session:
         if code != 0:
             raise AssertionError(f"the program ended with code {code} after its window was closed")
 
+    def end_wine(self):
+        subprocess.run([self.wineserver, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([self.wineserver, "-w"], env=self.env, stderr=subprocess.DEVNULL)
+
     def stop(self):
+        if hasattr(self, "env"):
+            self.end_wine()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
