@@ -21,6 +21,7 @@ Checks, in order:
 """
 
 import glob
+import importlib.util
 import json
 import os
 import shutil
@@ -29,6 +30,7 @@ import sys
 import tempfile
 import time
 
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 STEP_TIMEOUT = 60
 START_TIMEOUT = 120
 # "Copy all", the first of the two icons at the right of the results' title,
@@ -132,13 +134,7 @@ class Session:
     def close(self, program, window):
         self.x("xdotool", "windowactivate", "--sync", str(window))
         self.x("xdotool", "key", "--delay", "100", "alt+F4")
-        try:
-            code = program.wait(timeout=STEP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            raise AssertionError("the program did not end after its window was closed")
-        if code != 0:
-            raise AssertionError(f"the program ended with code {code} after its window was closed")
+        ended_with_zero(program, "after its window was closed")
 
     def end_wine(self):
         subprocess.run([self.wineserver, "-k"], env=self.env, stderr=subprocess.DEVNULL)
@@ -200,28 +196,30 @@ class Session:
                            check=True)
         subprocess.run(["qrencode", "-m", "4", "-s", "6", "-o", os.path.join(self.inputs, "charlie.png"),
                         "charlie"], check=True)
-        # A one-page PDF, written by hand: the renderer it needs is missing here.
-        with open(os.path.join(self.inputs, "invoice.pdf"), "wb") as f:
-            f.write(one_page_pdf())
+        # Wine has no renderer for it: its row says so.
+        write_blank_pdf(os.path.join(self.inputs, "invoice.pdf"))
 
     def windows_path(self, name):
         return "C:\\pelmaro-inputs\\" + name
 
 
-def one_page_pdf():
-    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
-               b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-               b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"]
-    out = b"%PDF-1.4\n"
-    offsets = []
-    for number, body in enumerate(objects, 1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    out += b"".join(b"%010d 00000 n \n" % o for o in offsets)
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
-    return out
+def ended_with_zero(program, when):
+    try:
+        code = program.wait(timeout=STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        raise AssertionError(f"the program did not end {when}")
+    if code != 0:
+        raise AssertionError(f"the program ended with code {code} {when}")
+
+
+def write_blank_pdf(path):
+    """A one-page PDF, by the fixtures' own writer."""
+    spec = importlib.util.spec_from_file_location(
+        "make_qr_pdf", os.path.join(REPO, "tests", "fixtures", "make_qr_pdf.py"))
+    writer = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(writer)
+    writer.write_pdf(path, [(b"", None)])
 
 
 def ok(what):
@@ -271,14 +269,7 @@ def stored_list(s, locale, theme, full):
         raise AssertionError(f"the {theme} theme has a mean brightness of {mean:.2f}")
     ok(f"{locale}/{theme}: drawn in the {theme} theme")
     if full:
-        second = s.start_program(s.windows_path("charlie.png"))
-        try:
-            code = second.wait(timeout=STEP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            second.kill()
-            raise AssertionError("a second start did not end")
-        if code != 0:
-            raise AssertionError(f"a second start ended with code {code}")
+        ended_with_zero(s.start_program(s.windows_path("charlie.png")), "as a second start")
         # A later start names its files as Qt does, with slashes.
         handed = s.windows_path("charlie.png").replace("\\", "/")
         wait_for("the handed-over file in the running program's list",
