@@ -20,6 +20,9 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "windeployqt failed (${status})")
 endif()
+# windeployqt copies only the qwindows platform; pelmaro-scan and the PDF
+# drawer run on qoffscreen.
+file(INSTALL "${PELMARO_QT_PLUGINS}/platforms/qoffscreen.dll" DESTINATION "${bin}/platforms")
 
 # windeployqt copies Qt's own DLLs only; the plug-ins it copied also load
 # libraries of their own (image codecs, compression, fonts).

@@ -64,6 +64,7 @@ endif()
 
 install(CODE "
   set(PELMARO_WINDEPLOYQT \"${windeployqt}\")
+  set(PELMARO_QT_PLUGINS \"${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}\")
   set(PELMARO_DUMPBIN \"${PELMARO_DUMPBIN}\")
   set(PELMARO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
   set(PELMARO_LIBRARY_DIRS \"${library_dirs}\")
