@@ -269,6 +269,7 @@ def stored_list(s, locale, theme, full):
         raise AssertionError(f"the {theme} theme has a mean brightness of {mean:.2f}")
     ok(f"{locale}/{theme}: drawn in the {theme} theme")
     if full:
+        capture_with_the_hot_key(s, window)
         ended_with_zero(s.start_program(s.windows_path("charlie.png")), "as a second start")
         # A later start names its files as Qt does, with slashes.
         handed = s.windows_path("charlie.png").replace("\\", "/")
@@ -277,6 +278,40 @@ def stored_list(s, locale, theme, full):
         ok("a second start hands its file to the running program and ends with code 0")
     s.close(program, window)
     ok(f"{locale}/{theme}: closing the window ends the program with code 0")
+
+
+def capture_with_the_hot_key(s, window):
+    """The system-wide shortcut (Ctrl+Alt+Q unless changed): the window steps
+    aside, a dimmed overlay covers the screen, a dragged region is read and
+    its code copied. Wine sees only the keys that reach its own windows, so
+    the key is pressed with the program's window focused; the code is shown
+    beside it by another program."""
+    text = "captured under wine"
+    shown = os.path.join(s.work, "on screen.png")
+    subprocess.run(["qrencode", "-s", "6", "-o", shown, text], check=True)
+    viewer = subprocess.Popen(["display", "-geometry", "+1390+300", shown], env=s.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    s.processes.append(viewer)
+    wait_for("the image viewer", lambda: s.x("xdotool", "search", "--onlyvisible", "--name",
+                                             "on screen").stdout.strip())
+    subprocess.run(["xclip", "-selection", "clipboard"], input="", text=True, env=s.env, check=True)
+
+    def overlay():
+        # The overlay is the program's window that covers the whole screen.
+        for found in s.x("xdotool", "search", "--onlyvisible", "--name", "^pelmaro$").stdout.split():
+            if s.geometry(int(found))[2:] == (1600, 1000):
+                return int(found)
+        return None
+    s.x("xdotool", "windowactivate", "--sync", str(window))
+    s.x("xdotool", "key", "--delay", "100", "ctrl+alt+q")
+    wait_for("the capture overlay after Ctrl+Alt+Q", overlay)
+    time.sleep(1)
+    s.x("xdotool", "mousemove", "1375", "285", "mousedown", "1", "mousemove", "1450", "380",
+        "mousemove", "1590", "500", "mouseup", "1")
+    wait_for("the captured code on the clipboard", lambda: s.clipboard() == text)
+    ok("the hot key Ctrl+Alt+Q starts a capture; the dragged region's code is copied")
+    viewer.terminate()
+    s.x("xdotool", "windowactivate", "--sync", str(window))
 
 
 def main():
