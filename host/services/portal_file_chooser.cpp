@@ -74,6 +74,7 @@ QList<PortalFilter> portalFilters(const QList<ambrel::FileTypeGroup>& groups) {
   QList<PortalFilter> filters;
   for (const ambrel::FileTypeGroup& group : groups) {
     PortalFilter filter{group.label, {}};
+    if (group.extensions.isEmpty()) filter.rules.append({0, QStringLiteral("*")});
     for (const QString& extension : group.extensions) {
       filter.rules.append({0, QStringLiteral("*.") + extension});
       if (extension.toUpper() != extension) {

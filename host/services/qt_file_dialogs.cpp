@@ -14,6 +14,7 @@ QStringList nameFilters(const QList<ambrel::FileTypeGroup>& groups, bool withUpp
   QStringList filters;
   for (const ambrel::FileTypeGroup& group : groups) {
     QStringList patterns;
+    if (group.extensions.isEmpty()) patterns.append(QStringLiteral("*"));
     for (const QString& extension : group.extensions) {
       patterns.append(QStringLiteral("*.") + extension);
       if (withUpperCase && extension.toUpper() != extension) {

@@ -547,6 +547,14 @@ class UserPathTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(json_folder)), ["results.json"])
         self.assert_entries(entries, self.expected_entries())
 
+        # A name typed with .json, the type left on CSV: the typed extension
+        # is the type, as in every desktop program.
+        typed_folder = d.folder("saved", "typed")
+        d.save(os.path.join(typed_folder, "typed.json"), json_type=False)
+        entries = self.wait_saved(os.path.join(typed_folder, "typed.json"), read_json)
+        self.assertEqual(sorted(os.listdir(typed_folder)), ["typed.json"])
+        self.assert_entries(entries, self.expected_entries())
+
         # "Copy all": a line per code, with the file's name, kind and text.
         d.clear_clipboard()
         d.focus_main_window()

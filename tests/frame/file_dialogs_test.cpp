@@ -30,8 +30,10 @@ namespace {
 
 using pelmaro_host::DialogRoute;
 
-const QList<ambrel::FileTypeGroup> kOpenGroups{
-    {"All supported files", {"png", "pdf"}}, {"Images", {"png"}}, {"PDF documents", {"pdf"}}};
+const QList<ambrel::FileTypeGroup> kOpenGroups{{"All supported files", {"png", "pdf"}},
+                                               {"Images", {"png"}},
+                                               {"PDF documents", {"pdf"}},
+                                               {"All files", {}}};
 const QList<ambrel::FileTypeGroup> kSaveGroups{{"CSV files", {"csv"}}, {"JSON files", {"json"}}};
 
 QFileDialog* shownDialog() {
@@ -98,6 +100,7 @@ TEST_F(QtDialogs, OpenTakesSeveralFilesAtOnceAndOffersEveryTypeTogetherFirst) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
   EXPECT_EQ(dialog->nameFilters().first(), "All supported files (*.png *.PNG *.pdf *.PDF)");
+  EXPECT_EQ(dialog->nameFilters().last(), "All files (*)");
   dialog->setDirectory(folder.path());
   typeAndAccept(*dialog, QStringLiteral("\"a.png\" \"b.png\" \"c.pdf\""));
   ASSERT_TRUE(QTest::qWaitFor([&] { return picked.isFinished(); }, 5000));

@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include "home_program.h"
+#include "logic/operations/image_folders.h"
 
 namespace {
 
@@ -36,15 +37,21 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     p.click("addButton");
     // Everything the program reads first, so images and documents show
     // together; then each kind.
-    ASSERT_EQ(p.dialog->lastGroups.size(), 3);
+    // Every type a folder is read for, WebP, TIFF and the PNM family among
+    // them where the plug-ins are here; then every file.
+    ASSERT_EQ(p.dialog->lastGroups.size(), 4);
     EXPECT_EQ(p.dialog->lastGroups[0].label, "All supported files");
-    EXPECT_EQ(p.dialog->lastGroups[0].extensions,
-              (QStringList{"png", "jpg", "jpeg", "bmp", "gif", "pdf"}));
+    EXPECT_EQ(p.dialog->lastGroups[0].extensions, pelmaro::folderImageExtensions());
+    for (const char* type : {"png", "jpg", "jpeg", "bmp", "gif", "pdf", "webp", "tiff", "pgm"}) {
+      EXPECT_TRUE(p.dialog->lastGroups[0].extensions.contains(type)) << type;
+    }
     EXPECT_EQ(p.dialog->lastGroups[1].label, "Images");
-    EXPECT_EQ(p.dialog->lastGroups[1].extensions,
-              (QStringList{"png", "jpg", "jpeg", "bmp", "gif"}));
+    EXPECT_FALSE(p.dialog->lastGroups[1].extensions.contains("pdf"));
+    EXPECT_TRUE(p.dialog->lastGroups[1].extensions.contains("webp"));
     EXPECT_EQ(p.dialog->lastGroups[2].label, "PDF documents");
     EXPECT_EQ(p.dialog->lastGroups[2].extensions, QStringList{"pdf"});
+    EXPECT_EQ(p.dialog->lastGroups[3].label, "All files");
+    EXPECT_TRUE(p.dialog->lastGroups[3].extensions.isEmpty());
     EXPECT_TRUE(p.dialog->lastMultiple);
     EXPECT_EQ(p.home().fileCount(), 3);
 

@@ -54,12 +54,12 @@ struct Export : testing::Test {
 };
 
 TEST_F(Export, TheChosenTypeIsWrittenAndTheMessageNamesTheFile) {
-  save(at("r.csv"), 1);
+  save(at("r"), 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, 5000));
   EXPECT_EQ(saved.first().at(0).toString(), at("r.json"));
   EXPECT_EQ(saved.first().at(1).toString(), "r.json");
   EXPECT_EQ(QJsonDocument::fromJson(contents(at("r.json"))).array().size(), 2);
-  EXPECT_FALSE(QFile::exists(at("r.csv")));
+  EXPECT_FALSE(QFile::exists(at("r")));
   // The dialog opens in a folder that exists.
   EXPECT_TRUE(QFileInfo(QFileInfo(dialog.lastSuggestion).absolutePath()).isDir());
   EXPECT_TRUE(dialog.lastSuggestion.endsWith("/qr-results.csv"));
@@ -68,13 +68,13 @@ TEST_F(Export, TheChosenTypeIsWrittenAndTheMessageNamesTheFile) {
   EXPECT_EQ(dialog.lastSuggestion, at("qr-results.csv"));
 }
 
-TEST_F(Export, AFileTheTypeRenamedToIsReplacedOnlyWhenTheUserSaysSo) {
+TEST_F(Export, ANameTheTypeCompletedIsReplacedOnlyWhenTheUserSaysSo) {
   QFile existing(at("kept.json"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.write("mine");
   existing.close();
 
-  save(at("kept.csv"), 1);
+  save(at("kept"), 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return asked.count() == 1; }, 5000));
   EXPECT_EQ(asked.first().at(0).toString(), "kept.json");
   exporter.answerReplace(false);
@@ -82,7 +82,7 @@ TEST_F(Export, AFileTheTypeRenamedToIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(contents(at("kept.json")), "mine");
   EXPECT_EQ(saved.count() + notSaved.count(), 0);
 
-  save(at("kept.csv"), 1);
+  save(at("kept"), 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return asked.count() == 2; }, 5000));
   exporter.answerReplace(true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, 5000));

@@ -106,7 +106,7 @@ TEST(ResultsJson, EveryCodeWithItsPositionAndDetails) {
 
 // The type chosen in the save dialog sets the format and the extension,
 // whichever way the dialog left the name.
-TEST(ExportTarget, TheChosenTypeSetsFormatAndExtension) {
+TEST(ExportTarget, ATypedExtensionSetsTheFormatElseTheChosenTypeAddsItsOwn) {
   const struct {
     const char* chosen;
     int group;
@@ -114,12 +114,13 @@ TEST(ExportTarget, TheChosenTypeSetsFormatAndExtension) {
     bool json;
   } cases[] = {
       {"/d/r.csv", 0, "/d/r.csv", false},
-      {"/d/r.csv", 1, "/d/r.json", true},      // JSON picked, the name kept .csv
-      {"/d/r.json", 0, "/d/r.csv", false},     // and the other way round
-      {"/d/r", 1, "/d/r.json", true},          // a bare name
+      {"/d/typed.json", 0, "/d/typed.json", true},  // typed over the CSV type
+      {"/d/r.csv", 1, "/d/r.csv", false},           // and the other way round
+      {"/d/r", 1, "/d/r.json", true},               // a bare name takes the type's
+      {"/d/r", 0, "/d/r.csv", false},
       {"/d/r.txt", 0, "/d/r.txt.csv", false},  // another extension stays part of the name
-      {"/d/R.JSON", 1, "/d/R.JSON", true},     // in any letter case
-      {"/d/r.json", -1, "/d/r.json", true},    // a dialog that does not say: the name decides
+      {"/d/R.JSON", 0, "/d/R.JSON", true},     // in any letter case
+      {"/d/r.json", -1, "/d/r.json", true},    // a dialog that does not say
       {"/d/r", -1, "/d/r.csv", false},
   };
   for (const auto& c : cases) {

@@ -23,6 +23,8 @@ namespace ambrel {
 // file dialog.
 
 // One entry of a file dialog's type list: a label and extensions without dots.
+// A type of the file dialogs' type list: its label and its extensions (lower
+// case, without dots); no extensions at all means every file.
 struct FileTypeGroup {
   QString label;
   QStringList extensions;

@@ -65,6 +65,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString captureFailed READ captureFailed CONSTANT)
   Q_PROPERTY(QString captureNotSaved READ captureNotSaved CONSTANT)
   Q_PROPERTY(QString allSupportedFiles READ allSupportedFiles CONSTANT)
+  Q_PROPERTY(QString allFiles READ allFiles CONSTANT)
   Q_PROPERTY(QString imageFiles READ imageFiles CONSTANT)
   Q_PROPERTY(QString pdfFiles READ pdfFiles CONSTANT)
   Q_PROPERTY(QString showInFolder READ showInFolder CONSTANT)
@@ -177,6 +178,8 @@ class AppStrings : public QObject {
   // The open dialog's file types; the first offers images and PDFs together,
   // so both can be picked at once.
   virtual QString allSupportedFiles() const = 0;
+  // The open dialog's last type: every file, whatever its name.
+  virtual QString allFiles() const = 0;
   virtual QString imageFiles() const = 0;
   virtual QString pdfFiles() const = 0;
   // Snack bar after a save, with the saved file's name, and after a failed one,

@@ -78,6 +78,7 @@ class AppStringsCs final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Přidejte obrázky s QR kódy nebo čárovými kódy k dekódování"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Čtěte QR kódy a čárové kódy ze souborů"); }
   QString allSupportedFiles() const override { return QStringLiteral("Všechny podporované soubory"); }
+  QString allFiles() const override { return QStringLiteral("Všechny soubory"); }
   QString imageFiles() const override { return QStringLiteral("Obrázky"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Výsledky uloženy do souboru %1").arg(fileName); }

@@ -72,6 +72,7 @@ class AppStringsDe final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Bilder mit QR-Codes oder Barcodes zum Dekodieren hinzufügen"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("QR-Codes und Barcodes aus Bilddateien lesen"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alle unterstützten Dateien"); }
+  QString allFiles() const override { return QStringLiteral("Alle Dateien"); }
   QString imageFiles() const override { return QStringLiteral("Bilder"); }
   QString pdfFiles() const override { return QStringLiteral("PDF-Dokumente"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Ergebnisse in %1 gespeichert").arg(fileName); }

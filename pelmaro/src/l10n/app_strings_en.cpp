@@ -72,6 +72,7 @@ class AppStringsEn final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Add images of QR codes or barcodes to decode"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Read QR codes and barcodes from image files"); }
   QString allSupportedFiles() const override { return QStringLiteral("All supported files"); }
+  QString allFiles() const override { return QStringLiteral("All files"); }
   QString imageFiles() const override { return QStringLiteral("Images"); }
   QString pdfFiles() const override { return QStringLiteral("PDF documents"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Results saved to %1").arg(fileName); }

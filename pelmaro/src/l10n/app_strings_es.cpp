@@ -72,6 +72,7 @@ class AppStringsEs final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Añade imágenes con códigos QR o de barras para decodificar"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Lee códigos QR y de barras desde archivos de imagen"); }
   QString allSupportedFiles() const override { return QStringLiteral("Todos los archivos compatibles"); }
+  QString allFiles() const override { return QStringLiteral("Todos los archivos"); }
   QString imageFiles() const override { return QStringLiteral("Imágenes"); }
   QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultados guardados en %1").arg(fileName); }

@@ -72,6 +72,7 @@ class AppStringsFr final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Ajoutez des images de codes QR ou de codes-barres à décoder"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Lisez des codes QR et des codes-barres depuis des fichiers d’images"); }
   QString allSupportedFiles() const override { return QStringLiteral("Tous les fichiers pris en charge"); }
+  QString allFiles() const override { return QStringLiteral("Tous les fichiers"); }
   QString imageFiles() const override { return QStringLiteral("Images"); }
   QString pdfFiles() const override { return QStringLiteral("Documents PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Résultats enregistrés dans %1").arg(fileName); }

@@ -70,6 +70,7 @@ class AppStringsId final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Tambahkan gambar kode QR atau kode batang untuk dipindai"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Baca kode QR dan kode batang dari file gambar"); }
   QString allSupportedFiles() const override { return QStringLiteral("Semua file yang didukung"); }
+  QString allFiles() const override { return QStringLiteral("Semua file"); }
   QString imageFiles() const override { return QStringLiteral("Gambar"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumen PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Hasil disimpan ke %1").arg(fileName); }

@@ -72,6 +72,7 @@ class AppStringsIt final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Aggiungi immagini con codici QR o a barre da decodificare"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Leggi i codici QR e a barre dai file di immagini"); }
   QString allSupportedFiles() const override { return QStringLiteral("Tutti i file supportati"); }
+  QString allFiles() const override { return QStringLiteral("Tutti i file"); }
   QString imageFiles() const override { return QStringLiteral("Immagini"); }
   QString pdfFiles() const override { return QStringLiteral("Documenti PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Risultati salvati in %1").arg(fileName); }

@@ -70,6 +70,7 @@ class AppStringsJa final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("デコードする QR コードやバーコードの画像を追加"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("画像ファイルから QR コードとバーコードを読み取る"); }
   QString allSupportedFiles() const override { return QStringLiteral("対応しているすべてのファイル"); }
+  QString allFiles() const override { return QStringLiteral("すべてのファイル"); }
   QString imageFiles() const override { return QStringLiteral("画像"); }
   QString pdfFiles() const override { return QStringLiteral("PDF ドキュメント"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("結果を %1 に保存しました").arg(fileName); }

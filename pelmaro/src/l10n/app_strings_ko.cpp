@@ -70,6 +70,7 @@ class AppStringsKo final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("디코딩할 QR 코드나 바코드 이미지를 추가하세요"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("이미지 파일에서 QR 코드와 바코드 읽기"); }
   QString allSupportedFiles() const override { return QStringLiteral("지원되는 모든 파일"); }
+  QString allFiles() const override { return QStringLiteral("모든 파일"); }
   QString imageFiles() const override { return QStringLiteral("이미지"); }
   QString pdfFiles() const override { return QStringLiteral("PDF 문서"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("결과를 %1에 저장했습니다").arg(fileName); }

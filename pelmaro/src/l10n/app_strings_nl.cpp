@@ -72,6 +72,7 @@ class AppStringsNl final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes of barcodes toe om te decoderen"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Lees QR-codes en barcodes uit afbeeldingsbestanden"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alle ondersteunde bestanden"); }
+  QString allFiles() const override { return QStringLiteral("Alle bestanden"); }
   QString imageFiles() const override { return QStringLiteral("Afbeeldingen"); }
   QString pdfFiles() const override { return QStringLiteral("Pdf-documenten"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultaten opgeslagen in %1").arg(fileName); }

@@ -78,6 +78,7 @@ class AppStringsPl final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Dodaj obrazy z kodami QR lub kreskowymi do odczytania"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Odczytuj kody QR i kreskowe z plików graficznych"); }
   QString allSupportedFiles() const override { return QStringLiteral("Wszystkie obsługiwane pliki"); }
+  QString allFiles() const override { return QStringLiteral("Wszystkie pliki"); }
   QString imageFiles() const override { return QStringLiteral("Obrazy"); }
   QString pdfFiles() const override { return QStringLiteral("Dokumenty PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Zapisano wyniki w pliku %1").arg(fileName); }

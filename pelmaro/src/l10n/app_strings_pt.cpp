@@ -72,6 +72,7 @@ class AppStringsPt final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Adicione imagens com códigos QR ou de barras para decodificar"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Leia códigos QR e de barras de arquivos de imagem"); }
   QString allSupportedFiles() const override { return QStringLiteral("Todos os arquivos compatíveis"); }
+  QString allFiles() const override { return QStringLiteral("Todos os arquivos"); }
   QString imageFiles() const override { return QStringLiteral("Imagens"); }
   QString pdfFiles() const override { return QStringLiteral("Documentos PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultados salvos em %1").arg(fileName); }

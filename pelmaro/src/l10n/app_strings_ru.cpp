@@ -78,6 +78,7 @@ class AppStringsRu final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Добавьте изображения с QR-кодами или штрихкодами"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Читайте QR-коды и штрихкоды из файлов"); }
   QString allSupportedFiles() const override { return QStringLiteral("Все поддерживаемые файлы"); }
+  QString allFiles() const override { return QStringLiteral("Все файлы"); }
   QString imageFiles() const override { return QStringLiteral("Изображения"); }
   QString pdfFiles() const override { return QStringLiteral("Документы PDF"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Результаты сохранены в файл %1").arg(fileName); }

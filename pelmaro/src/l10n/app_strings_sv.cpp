@@ -72,6 +72,7 @@ class AppStringsSv final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Lägg till bilder med QR-koder eller streckkoder att avkoda"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("Läs QR-koder och streckkoder från bildfiler"); }
   QString allSupportedFiles() const override { return QStringLiteral("Alla filer som stöds"); }
+  QString allFiles() const override { return QStringLiteral("Alla filer"); }
   QString imageFiles() const override { return QStringLiteral("Bilder"); }
   QString pdfFiles() const override { return QStringLiteral("PDF-dokument"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Resultaten har sparats i %1").arg(fileName); }

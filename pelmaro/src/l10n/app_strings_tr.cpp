@@ -70,6 +70,7 @@ class AppStringsTr final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("Çözmek için QR kod veya barkod görselleri ekleyin"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("QR kodlarını ve barkodları görsel dosyalarından okuyun"); }
   QString allSupportedFiles() const override { return QStringLiteral("Desteklenen tüm dosyalar"); }
+  QString allFiles() const override { return QStringLiteral("Tüm dosyalar"); }
   QString imageFiles() const override { return QStringLiteral("Görseller"); }
   QString pdfFiles() const override { return QStringLiteral("PDF belgeleri"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("Sonuçlar %1 dosyasına kaydedildi").arg(fileName); }

@@ -70,6 +70,7 @@ class AppStringsZh final : public AppStrings {
   QString emptyFilesAnyCode() const override { return QStringLiteral("添加要解码的二维码或条码图片"); }
   QString idleTitleAnyCode() const override { return QStringLiteral("从图片文件中读取二维码和条码"); }
   QString allSupportedFiles() const override { return QStringLiteral("所有支持的文件"); }
+  QString allFiles() const override { return QStringLiteral("所有文件"); }
   QString imageFiles() const override { return QStringLiteral("图片"); }
   QString pdfFiles() const override { return QStringLiteral("PDF 文档"); }
   QString resultsSavedTo(const QString& fileName) const override { return QStringLiteral("结果已保存到 %1").arg(fileName); }

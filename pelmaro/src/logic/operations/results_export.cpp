@@ -209,16 +209,12 @@ QString resultsLines(const QList<ScanOutcome>& outcomes) {
 ExportTarget exportTarget(const QString& chosenPath, int group) {
   const QString csv = QStringLiteral(".csv");
   const QString json = QStringLiteral(".json");
-  const bool endsJson = chosenPath.endsWith(json, Qt::CaseInsensitive);
-  const bool endsCsv = chosenPath.endsWith(csv, Qt::CaseInsensitive);
-  const bool asJson = group == 1 || (group < 0 && endsJson);
-  ExportTarget target{chosenPath, asJson};
-  if (asJson && !endsJson) {
-    target.path = (endsCsv ? chosenPath.chopped(csv.size()) : chosenPath) + json;
-  } else if (!asJson && !endsCsv) {
-    target.path = (endsJson ? chosenPath.chopped(json.size()) : chosenPath) + csv;
-  }
-  return target;
+  // A name typed with a known extension says the type, as in every desktop
+  // program, whatever the type list was left on.
+  if (chosenPath.endsWith(json, Qt::CaseInsensitive)) return {chosenPath, true};
+  if (chosenPath.endsWith(csv, Qt::CaseInsensitive)) return {chosenPath, false};
+  const bool asJson = group == 1;
+  return {chosenPath + (asJson ? json : csv), asJson};
 }
 
 }  // namespace pelmaro

@@ -51,11 +51,10 @@ struct ExportTarget {
   bool json = false;
 };
 
-// From what the save dialog settled on: the type the user chose (`group` 0
-// CSV, 1 JSON, -1 unknown, when the name's extension decides) sets the format,
-// and the name ends in that format's extension, put in place of the other
-// format's or added. Desktop dialogs differ in whether they change the name
-// when the type changes; the file written is the same with all of them.
+// From what the save dialog settled on: a name ending in a known extension
+// (.csv, .json, in any letter case) is written in that format as it is;
+// otherwise the type chosen in the list (`group` 0 CSV, 1 JSON, -1 unknown:
+// CSV) sets the format and its extension is added.
 ExportTarget exportTarget(const QString& chosenPath, int group);
 
 // A text on one line and safe on a terminal: backslash, tab, line feed and

@@ -60,11 +60,16 @@ void FileIntake::addFilesFromDialog() {
     return;
   }
   const AppStrings& texts = *texts_.value();
-  const QStringList images{"png", "jpg", "jpeg", "bmp", "gif"};
-  const QList<ambrel::FileTypeGroup> groups{
-      {texts.allSupportedFiles(), images + QStringList{QStringLiteral("pdf")}},
-      {texts.imageFiles(), images},
-      {texts.pdfFiles(), {QStringLiteral("pdf")}}};
+  // The same list a folder is looked through with, so that a type the
+  // program reads is never hidden here; then every file, for the rest.
+  const QString pdf = QStringLiteral("pdf");
+  const QStringList supported = folderImageExtensions();
+  QStringList images = supported;
+  images.removeAll(pdf);
+  const QList<ambrel::FileTypeGroup> groups{{texts.allSupportedFiles(), supported},
+                                            {texts.imageFiles(), images},
+                                            {texts.pdfFiles(), {pdf}},
+                                            {texts.allFiles(), {}}};
   dialog_->openFiles(groups, true)
       .then(this,
             [this](const QStringList& picked) {
