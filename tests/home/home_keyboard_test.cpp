@@ -199,3 +199,37 @@ TEST(HomeKeyboard, TooltipsShowTheShortcuts) {
 }
 
 }  // namespace
+
+// A list longer than its panel: the scroll bar lies beside the remove
+// buttons, not over them, and a click on a line selects it for Delete.
+TEST(HomeKeyboard, AClickedLineIsTheOneDeleteTakesAndTheScrollBarCoversNoButton) {
+  QTemporaryDir data;
+  Program p(data.path());
+  QStringList files;
+  for (int i = 0; i < 60; ++i) files.append(QStringLiteral("/listed/f%1.png").arg(i));
+  p.dialog->answers = {files};
+  p.click("addButton");
+  p.show();
+  auto* list = qobject_cast<QQuickItem*>(p.find("fileList"));
+  auto* bar = qobject_cast<QQuickItem*>(p.find("fileScrollBar"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GT(list->property("contentHeight").toReal(), list->height());
+
+  QQuickItem* line = p.row("fileList", 3);
+  ASSERT_NE(line, nullptr);
+  Program::settle();
+  auto* remove = line->findChild<QQuickItem*>("removeButton");
+  ASSERT_NE(remove, nullptr);
+  const qreal buttonRight = remove->mapToItem(list, QPointF(remove->width(), 0)).x();
+  EXPECT_LE(buttonRight, list->width() - bar->width());
+
+  QTest::mouseClick(p.window.get(), Qt::LeftButton, {},
+                    line->mapToScene(QPointF(60, line->height() / 2)).toPoint());
+  Program::settle();
+  EXPECT_EQ(list->property("currentIndex").toInt(), 3);
+  EXPECT_EQ(focusName(p), QStringLiteral("fileLine:f3.png"));
+  QTest::keyClick(p.window.get(), Qt::Key_Delete);
+  Program::settle();
+  EXPECT_EQ(p.home().fileCount(), 59);
+}

@@ -157,7 +157,13 @@ Item {
             model: HomeScreen.files
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                id: fileScrollBar
+                objectName: "fileScrollBar"
+            }
+            // The lines end where the scroll bar begins, so that it never
+            // lies over their remove buttons.
+            readonly property real scrollBarRoom: contentHeight > height ? fileScrollBar.width : 0
             // One stop in the tab order for the whole list; the arrow keys
             // move within it and Delete removes the file in focus.
             activeFocusOnTab: count > 0
@@ -196,9 +202,20 @@ Item {
                     visible: line.activeFocus
                 }
 
+                // A click on the line selects it, so that Delete then takes
+                // it; the remove button above takes its own clicks.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        line.ListView.view.currentIndex = line.index
+                        line.ListView.view.forceActiveFocus(Qt.MouseFocusReason)
+                    }
+                }
+
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 4
+                    anchors.rightMargin: fileList.scrollBarRoom
                     spacing: 8
                     AmbrelIcon {
                         // By the name: the list shows what the user added,
