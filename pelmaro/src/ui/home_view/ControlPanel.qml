@@ -158,12 +158,8 @@ Item {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
-                id: fileScrollBar
                 objectName: "fileScrollBar"
             }
-            // The lines end where the scroll bar begins, so that it never
-            // lies over their remove buttons.
-            readonly property real scrollBarRoom: contentHeight > height ? fileScrollBar.width : 0
             // One stop in the tab order for the whole list; the arrow keys
             // move within it and Delete removes the file in focus.
             activeFocusOnTab: count > 0
@@ -215,7 +211,10 @@ Item {
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 4
-                    anchors.rightMargin: fileList.scrollBarRoom
+                    // The line ends where the scroll bar begins, so that it
+                    // never lies over the remove button.
+                    anchors.rightMargin: line.ListView.view.contentHeight > line.ListView.view.height
+                                         ? line.ListView.view.ScrollBar.vertical.width : 0
                     spacing: 8
                     AmbrelIcon {
                         // By the name: the list shows what the user added,
