@@ -125,16 +125,23 @@ TEST(HomePaste, FilesAreAddedAsAddressesOrAsLinesOfText) {
   Program p(data.path());
   ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
 
+  // Where nothing is added, the message says why.
   const struct {
     const char* what;
     QStringList urls;
     QString text;
     int listed;
+    const char* message = nullptr;
   } cases[] = {
       {"addresses", {images.filePath("a.png")}, {}, 1},
       {"file:// lines", {}, QUrl::fromLocalFile(images.filePath("b.png")).toString() + "\r\n", 2},
       {"paths", {}, images.filePath("c.png") + "\n" + images.filePath("a.png"), 3},
-      {"other text", {}, images.filePath("c.png") + "\nhello", 3},
+      {"other text",
+       {},
+       images.filePath("c.png") + "\nhello",
+       3,
+       "The clipboard holds no image or file to add"},
+      {"a listed file again", {images.filePath("a.png")}, {}, 3, "Already in the list"},
   };
   for (const auto& c : cases) {
     auto* mime = new QMimeData;
@@ -145,6 +152,9 @@ TEST(HomePaste, FilesAreAddedAsAddressesOrAsLinesOfText) {
     QGuiApplication::clipboard()->setMimeData(mime);
     p.click("pasteButton");
     EXPECT_EQ(p.home().fileCount(), c.listed) << c.what;
+    if (c.message) {
+      EXPECT_EQ(p.find("snackBarText")->property("text").toString(), c.message) << c.what;
+    }
   }
   EXPECT_FALSE(QFileInfo::exists(pastedFolder(data)));
 }

@@ -62,6 +62,8 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString csvFiles READ csvFiles CONSTANT)
   Q_PROPERTY(QString jsonFiles READ jsonFiles CONSTANT)
   Q_PROPERTY(QString pasteFailed READ pasteFailed CONSTANT)
+  Q_PROPERTY(QString nothingToPaste READ nothingToPaste CONSTANT)
+  Q_PROPERTY(QString alreadyListed READ alreadyListed CONSTANT)
   Q_PROPERTY(QString captureFailed READ captureFailed CONSTANT)
   Q_PROPERTY(QString captureNotSaved READ captureNotSaved CONSTANT)
   Q_PROPERTY(QString allSupportedFiles READ allSupportedFiles CONSTANT)
@@ -168,6 +170,10 @@ class AppStrings : public QObject {
   virtual QString csvFiles() const = 0;   // the save dialog's CSV file type
   virtual QString jsonFiles() const = 0;  // the save dialog's JSON file type
   virtual QString pasteFailed() const = 0;
+  // A paste of what is no image and names no file (text only, say).
+  virtual QString nothingToPaste() const = 0;
+  // Files added that the list already holds, and nothing else.
+  virtual QString alreadyListed() const = 0;
   // The screen could not be captured, or the captured region not written.
   virtual QString captureFailed() const = 0;
   virtual QString captureNotSaved() const = 0;

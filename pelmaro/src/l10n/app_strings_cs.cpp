@@ -61,6 +61,8 @@ class AppStringsCs final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("Soubory CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Soubory JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Vložený obrázek se nepodařilo uložit"); }
+  QString nothingToPaste() const override { return QStringLiteral("Schránka neobsahuje žádný obrázek ani soubor k přidání"); }
+  QString alreadyListed() const override { return QStringLiteral("Už je v seznamu"); }
   QString captureFailed() const override { return QStringLiteral("Obrazovku se nepodařilo zachytit"); }
   QString captureNotSaved() const override { return QStringLiteral("Zachycený obrázek se nepodařilo uložit"); }
   QString statusLocked() const override { return QStringLiteral("PDF chráněné heslem"); }

@@ -55,6 +55,8 @@ class AppStringsDe final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV-Dateien"); }
   QString jsonFiles() const override { return QStringLiteral("JSON-Dateien"); }
   QString pasteFailed() const override { return QStringLiteral("Das eingefügte Bild konnte nicht gespeichert werden"); }
+  QString nothingToPaste() const override { return QStringLiteral("Die Zwischenablage enthält kein Bild und keine Datei zum Hinzufügen"); }
+  QString alreadyListed() const override { return QStringLiteral("Bereits in der Liste"); }
   QString captureFailed() const override { return QStringLiteral("Der Bildschirm konnte nicht aufgenommen werden"); }
   QString captureNotSaved() const override { return QStringLiteral("Das aufgenommene Bild konnte nicht gespeichert werden"); }
   QString statusLocked() const override { return QStringLiteral("Passwortgeschütztes PDF"); }

@@ -55,6 +55,8 @@ class AppStringsEn final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV files"); }
   QString jsonFiles() const override { return QStringLiteral("JSON files"); }
   QString pasteFailed() const override { return QStringLiteral("The pasted image could not be saved"); }
+  QString nothingToPaste() const override { return QStringLiteral("The clipboard holds no image or file to add"); }
+  QString alreadyListed() const override { return QStringLiteral("Already in the list"); }
   QString captureFailed() const override { return QStringLiteral("The screen could not be captured"); }
   QString captureNotSaved() const override { return QStringLiteral("The captured image could not be saved"); }
   QString statusLocked() const override { return QStringLiteral("PDF protected by a password"); }

@@ -55,6 +55,8 @@ class AppStringsEs final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("Archivos CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Archivos JSON"); }
   QString pasteFailed() const override { return QStringLiteral("No se pudo guardar la imagen pegada"); }
+  QString nothingToPaste() const override { return QStringLiteral("El portapapeles no contiene ninguna imagen ni archivo para añadir"); }
+  QString alreadyListed() const override { return QStringLiteral("Ya está en la lista"); }
   QString captureFailed() const override { return QStringLiteral("No se pudo capturar la pantalla"); }
   QString captureNotSaved() const override { return QStringLiteral("No se pudo guardar la imagen capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido con contraseña"); }

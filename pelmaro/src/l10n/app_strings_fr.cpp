@@ -55,6 +55,8 @@ class AppStringsFr final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("Fichiers CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Fichiers JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Impossible d’enregistrer l’image collée"); }
+  QString nothingToPaste() const override { return QStringLiteral("Le presse-papiers ne contient aucune image ni aucun fichier à ajouter"); }
+  QString alreadyListed() const override { return QStringLiteral("Déjà dans la liste"); }
   QString captureFailed() const override { return QStringLiteral("Impossible de capturer l’écran"); }
   QString captureNotSaved() const override { return QStringLiteral("Impossible d’enregistrer l’image capturée"); }
   QString statusLocked() const override { return QStringLiteral("PDF protégé par un mot de passe"); }

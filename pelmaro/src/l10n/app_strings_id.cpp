@@ -53,6 +53,8 @@ class AppStringsId final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("File CSV"); }
   QString jsonFiles() const override { return QStringLiteral("File JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Gambar yang ditempel tidak dapat disimpan"); }
+  QString nothingToPaste() const override { return QStringLiteral("Papan klip tidak berisi gambar atau file untuk ditambahkan"); }
+  QString alreadyListed() const override { return QStringLiteral("Sudah ada di daftar"); }
   QString captureFailed() const override { return QStringLiteral("Layar tidak dapat ditangkap"); }
   QString captureNotSaved() const override { return QStringLiteral("Gambar tangkapan layar tidak dapat disimpan"); }
   QString statusLocked() const override { return QStringLiteral("PDF dilindungi kata sandi"); }

@@ -55,6 +55,8 @@ class AppStringsIt final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("File CSV"); }
   QString jsonFiles() const override { return QStringLiteral("File JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Impossibile salvare l’immagine incollata"); }
+  QString nothingToPaste() const override { return QStringLiteral("Gli appunti non contengono immagini o file da aggiungere"); }
+  QString alreadyListed() const override { return QStringLiteral("Già presente nell’elenco"); }
   QString captureFailed() const override { return QStringLiteral("Impossibile catturare lo schermo"); }
   QString captureNotSaved() const override { return QStringLiteral("Impossibile salvare l’immagine catturata"); }
   QString statusLocked() const override { return QStringLiteral("PDF protetto da password"); }

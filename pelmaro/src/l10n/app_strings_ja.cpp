@@ -53,6 +53,8 @@ class AppStringsJa final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV ファイル"); }
   QString jsonFiles() const override { return QStringLiteral("JSON ファイル"); }
   QString pasteFailed() const override { return QStringLiteral("貼り付けた画像を保存できませんでした"); }
+  QString nothingToPaste() const override { return QStringLiteral("クリップボードに追加できる画像やファイルがありません"); }
+  QString alreadyListed() const override { return QStringLiteral("すでにリストにあります"); }
   QString captureFailed() const override { return QStringLiteral("画面をキャプチャできませんでした"); }
   QString captureNotSaved() const override { return QStringLiteral("キャプチャした画像を保存できませんでした"); }
   QString statusLocked() const override { return QStringLiteral("パスワードで保護された PDF"); }

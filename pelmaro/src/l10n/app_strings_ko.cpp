@@ -53,6 +53,8 @@ class AppStringsKo final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV 파일"); }
   QString jsonFiles() const override { return QStringLiteral("JSON 파일"); }
   QString pasteFailed() const override { return QStringLiteral("붙여넣은 이미지를 저장할 수 없습니다"); }
+  QString nothingToPaste() const override { return QStringLiteral("클립보드에 추가할 이미지나 파일이 없습니다"); }
+  QString alreadyListed() const override { return QStringLiteral("이미 목록에 있습니다"); }
   QString captureFailed() const override { return QStringLiteral("화면을 캡처할 수 없습니다"); }
   QString captureNotSaved() const override { return QStringLiteral("캡처한 이미지를 저장할 수 없습니다"); }
   QString statusLocked() const override { return QStringLiteral("암호로 보호된 PDF"); }

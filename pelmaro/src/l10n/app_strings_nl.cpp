@@ -55,6 +55,8 @@ class AppStringsNl final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV-bestanden"); }
   QString jsonFiles() const override { return QStringLiteral("JSON-bestanden"); }
   QString pasteFailed() const override { return QStringLiteral("De geplakte afbeelding kon niet worden opgeslagen"); }
+  QString nothingToPaste() const override { return QStringLiteral("Het klembord bevat geen afbeelding of bestand om toe te voegen"); }
+  QString alreadyListed() const override { return QStringLiteral("Staat al in de lijst"); }
   QString captureFailed() const override { return QStringLiteral("Het scherm kon niet worden vastgelegd"); }
   QString captureNotSaved() const override { return QStringLiteral("De vastgelegde afbeelding kon niet worden opgeslagen"); }
   QString statusLocked() const override { return QStringLiteral("Met een wachtwoord beveiligde pdf"); }

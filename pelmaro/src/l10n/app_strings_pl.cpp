@@ -61,6 +61,8 @@ class AppStringsPl final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("Pliki CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Pliki JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Nie udało się zapisać wklejonego obrazu"); }
+  QString nothingToPaste() const override { return QStringLiteral("Schowek nie zawiera obrazu ani pliku do dodania"); }
+  QString alreadyListed() const override { return QStringLiteral("Już jest na liście"); }
   QString captureFailed() const override { return QStringLiteral("Nie udało się przechwycić ekranu"); }
   QString captureNotSaved() const override { return QStringLiteral("Nie udało się zapisać przechwyconego obrazu"); }
   QString statusLocked() const override { return QStringLiteral("PDF chroniony hasłem"); }

@@ -55,6 +55,8 @@ class AppStringsPt final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("Arquivos CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Arquivos JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Não foi possível salvar a imagem colada"); }
+  QString nothingToPaste() const override { return QStringLiteral("A área de transferência não contém imagem nem arquivo para adicionar"); }
+  QString alreadyListed() const override { return QStringLiteral("Já está na lista"); }
   QString captureFailed() const override { return QStringLiteral("Não foi possível capturar a tela"); }
   QString captureNotSaved() const override { return QStringLiteral("Não foi possível salvar a imagem capturada"); }
   QString statusLocked() const override { return QStringLiteral("PDF protegido por senha"); }

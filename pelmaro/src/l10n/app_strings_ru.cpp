@@ -61,6 +61,8 @@ class AppStringsRu final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("Файлы CSV"); }
   QString jsonFiles() const override { return QStringLiteral("Файлы JSON"); }
   QString pasteFailed() const override { return QStringLiteral("Не удалось сохранить вставленное изображение"); }
+  QString nothingToPaste() const override { return QStringLiteral("В буфере обмена нет изображения или файла для добавления"); }
+  QString alreadyListed() const override { return QStringLiteral("Уже в списке"); }
   QString captureFailed() const override { return QStringLiteral("Не удалось сделать снимок экрана"); }
   QString captureNotSaved() const override { return QStringLiteral("Не удалось сохранить снимок экрана"); }
   QString statusLocked() const override { return QStringLiteral("PDF защищён паролем"); }

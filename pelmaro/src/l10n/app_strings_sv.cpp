@@ -55,6 +55,8 @@ class AppStringsSv final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV-filer"); }
   QString jsonFiles() const override { return QStringLiteral("JSON-filer"); }
   QString pasteFailed() const override { return QStringLiteral("Den inklistrade bilden kunde inte sparas"); }
+  QString nothingToPaste() const override { return QStringLiteral("Urklippet innehåller ingen bild eller fil att lägga till"); }
+  QString alreadyListed() const override { return QStringLiteral("Finns redan i listan"); }
   QString captureFailed() const override { return QStringLiteral("Skärmen kunde inte fångas"); }
   QString captureNotSaved() const override { return QStringLiteral("Den fångade bilden kunde inte sparas"); }
   QString statusLocked() const override { return QStringLiteral("Lösenordsskyddad PDF"); }

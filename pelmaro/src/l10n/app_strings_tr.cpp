@@ -53,6 +53,8 @@ class AppStringsTr final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV dosyaları"); }
   QString jsonFiles() const override { return QStringLiteral("JSON dosyaları"); }
   QString pasteFailed() const override { return QStringLiteral("Yapıştırılan görsel kaydedilemedi"); }
+  QString nothingToPaste() const override { return QStringLiteral("Panoda eklenecek bir görüntü veya dosya yok"); }
+  QString alreadyListed() const override { return QStringLiteral("Zaten listede"); }
   QString captureFailed() const override { return QStringLiteral("Ekran görüntüsü alınamadı"); }
   QString captureNotSaved() const override { return QStringLiteral("Yakalanan görsel kaydedilemedi"); }
   QString statusLocked() const override { return QStringLiteral("Parola korumalı PDF"); }

@@ -53,6 +53,8 @@ class AppStringsZh final : public AppStrings {
   QString csvFiles() const override { return QStringLiteral("CSV 文件"); }
   QString jsonFiles() const override { return QStringLiteral("JSON 文件"); }
   QString pasteFailed() const override { return QStringLiteral("无法保存粘贴的图片"); }
+  QString nothingToPaste() const override { return QStringLiteral("剪贴板中没有可添加的图片或文件"); }
+  QString alreadyListed() const override { return QStringLiteral("已在列表中"); }
   QString captureFailed() const override { return QStringLiteral("无法截取屏幕"); }
   QString captureNotSaved() const override { return QStringLiteral("无法保存截取的图片"); }
   QString statusLocked() const override { return QStringLiteral("受密码保护的 PDF"); }

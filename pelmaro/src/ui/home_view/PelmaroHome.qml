@@ -156,6 +156,8 @@ AmbrelShell {
                 function onFilesAdded(first: int) { results.showAdded(first) }
                 function onDialogFailed() { snackBar.show(HomeScreen.texts.dialogUnavailable) }
                 function onPasteFailed() { snackBar.show(HomeScreen.texts.pasteFailed) }
+                function onNothingToPaste() { snackBar.show(HomeScreen.texts.nothingToPaste) }
+                function onAlreadyListed() { snackBar.show(HomeScreen.texts.alreadyListed) }
                 function onCaptureFailed() { snackBar.show(HomeScreen.texts.captureFailed) }
                 function onCaptureNotSaved() { snackBar.show(HomeScreen.texts.captureNotSaved) }
             }

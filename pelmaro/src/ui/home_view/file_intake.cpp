@@ -51,7 +51,11 @@ bool FileIntake::captureAvailable() const { return capture_ && capture_->availab
 void FileIntake::add(const QStringList& paths) {
   const int before = controller_.fileCount();
   controller_.addFiles(paths);
-  if (controller_.fileCount() > before) Q_EMIT filesAdded(before);
+  if (controller_.fileCount() > before) {
+    Q_EMIT filesAdded(before);
+  } else if (!paths.isEmpty()) {
+    Q_EMIT alreadyListed();
+  }
 }
 
 void FileIntake::addFilesFromDialog() {
@@ -217,7 +221,10 @@ void FileIntake::paste() {
     addDropped(urls);
     return;
   }
-  if (!data->hasImage()) return;
+  if (!data->hasImage()) {
+    Q_EMIT nothingToPaste();
+    return;
+  }
   const QImage image = qvariant_cast<QImage>(data->imageData());
   // An image too large to take (above Qt's allocation limit) is not dropped
   // without a word.

@@ -87,6 +87,10 @@ class FileIntake : public QObject {
   void filesAdded(int first);
   void dialogFailed();
   void pasteFailed();
+  // A paste found neither an image nor files on the clipboard.
+  void nothingToPaste();
+  // Files were added that were all listed already.
+  void alreadyListed();
   void captureFailed();
   void captureNotSaved();
 
