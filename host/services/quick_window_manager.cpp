@@ -72,9 +72,12 @@ void QuickWindowManager::keepPlacement(QQuickWindow& window,
                                        std::function<void(const ambrel::WindowPlacement&)> store) {
   // A maximised window's frame is the screen's: what is kept is the last
   // frame it had in its normal state, to go back to.
-  const auto track = [this] {
-    if (window_.isNull() || !window_->isVisible()) return;
-    if (window_->windowStates() == Qt::WindowNoState) normalFrame_ = frameOf(*window_);
+  // As a QWindow: the window also reports its last changes while it is
+  // destroyed, when it is no longer a QQuickWindow.
+  QWindow* const plain = &window;
+  const auto track = [this, plain] {
+    if (!plain->isVisible()) return;
+    if (plain->windowStates() == Qt::WindowNoState) normalFrame_ = frameOf(*plain);
   };
   for (const auto changed :
        {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged}) {
@@ -86,9 +89,11 @@ void QuickWindowManager::keepPlacement(QQuickWindow& window,
 }
 
 bool QuickWindowManager::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close && watched == window_ && store_) {
-    const bool maximized = window_->windowStates().testFlag(Qt::WindowMaximized);
-    if (!maximized) normalFrame_ = frameOf(*window_);
+  // Only the window is watched, and a window being destroyed gets no close.
+  if (event->type() == QEvent::Close && store_) {
+    const auto& window = static_cast<const QWindow&>(*watched);
+    const bool maximized = window.windowStates().testFlag(Qt::WindowMaximized);
+    if (!maximized) normalFrame_ = frameOf(window);
     if (normalFrame_.isValid()) store_({normalFrame_, maximized});
   }
   return ambrel::WindowManagerService::eventFilter(watched, event);
