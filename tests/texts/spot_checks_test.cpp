@@ -72,7 +72,9 @@ TEST(SpotChecks, ScannerTexts) {
       {AmbrelLocale::zh, "idleSubtitle", &AppStrings::idleSubtitle,
        u"截图、照片、下载的图片\u2014\u2014解码完全在本机离线运行。"_s},
       {AmbrelLocale::zh, "infoText", &AppStrings::infoText,
-       u"纯软件解码器：无摄像头、无网络，不会向任何地方发送数据。支持 PNG、JPEG、BMP 和 GIF 图片。"_s},
+       u"在本机读取图片（PNG、JPEG、WebP、TIFF、BMP、GIF 等）和 PDF "
+       u"文档中的二维码及其他条码：无摄像头、"
+       "无网络，不会向任何地方发送数据。"_s},
       {AmbrelLocale::de, "saveResults", &AppStrings::saveResults, u"Ergebnisse speichern\u2026"_s},
       {AmbrelLocale::de, "codeCount(1)", codeCountOf(1), u"1 Code"_s},
       {AmbrelLocale::de, "codeCount(2)", codeCountOf(2), u"2 Codes"_s},
