@@ -283,7 +283,7 @@ def drive(args, processes, workdir):
     names = [os.path.basename(path) for path in files]
 
     def ready():
-        return ui.find("push button", "Decode 4 images")
+        return ui.find("push button", "Decode 4 files")
     ui.wait_for("the scan button", ready, START_TIMEOUT)
     nodes = ui.nodes()
     expected_at_start = [
@@ -296,11 +296,12 @@ def drive(args, processes, workdir):
         ("push button", "Capture a screen region…", "Ctrl+Shift+C"),
         ("push button", "Clear list", ""),
         ("list", "Images", None),
-        ("label", "A pure software decoder: no camera, no network, nothing sent anywhere. "
-                  "Works with PNG, JPEG, BMP and GIF images.", None),
-        ("push button", "Decode 4 images", "Ctrl+Enter"),
-        ("heading", "4 images", None),
-        ("list", "4 images", None),
+        ("label", "Reads QR codes and other barcodes from images (PNG, JPEG, WebP, TIFF, BMP, "
+                  "GIF and more) and PDF documents, all on this computer: no camera, no network, "
+                  "nothing sent anywhere.", None),
+        ("push button", "Decode 4 files", "Ctrl+Enter"),
+        ("heading", "4 files", None),
+        ("list", "4 files", None),
         ("link", "Ambrel — utilities for your PC · Feedback on ambrel.app",
          "https://ambrel.app/feedback/?utm_source=pelmaro&utm_medium=footer"
          "&utm_campaign=v0.1.0"),
@@ -322,7 +323,7 @@ def drive(args, processes, workdir):
     ui.press(ready()[0])
     read_name = "hello.png, URL, https://example.com/hello"
     ui.wait_for("the read row", lambda: ui.find("list item", read_name))
-    ui.wait_for("the scan to end", lambda: ui.find("push button", "Decode 4 images"))
+    ui.wait_for("the scan to end", lambda: ui.find("push button", "Decode 4 files"))
     nodes = ui.nodes()
     rows = {
         # name: (description, offers a copy button)
@@ -383,14 +384,14 @@ def drive(args, processes, workdir):
     ui.press(ui.find("push button", "Clear list")[0])
     ui.wait_for("the empty state", lambda: ui.find("heading", "Read QR codes from image files"))
     nodes = ui.nodes()
-    expect(ui.find("label", "Add QR code images to decode", nodes),
+    expect(ui.find("label", "Add images or PDF documents to decode", nodes),
            "after clearing: the hint of the empty list is not exposed", problems)
     expect(ui.find("label", "Screenshots, photos, downloaded images — decoding runs entirely "
                             "offline on this PC.", nodes),
            "after clearing: the empty state's subtitle is not exposed", problems)
     expect(not [n for n in nodes if n.getRoleName() == "list item"],
            "after clearing: rows are still exposed", problems)
-    expect(not ui.find("heading", "4 images", nodes),
+    expect(not ui.find("heading", "4 files", nodes),
            "after clearing: the hidden heading is still exposed", problems)
     check_visible_only(ui, nodes, "after clearing", problems)
 

@@ -247,7 +247,7 @@ TEST(FileListModel, TagsOtherFormatsAndSpeaksOfCodesWhenTheyAreRead) {
             QStringLiteral("false"));
 }
 
-// The row says "failed" for a file that is gone, one too large and one that
+// The row says it could not be read for a file that is gone, one too large and one that
 // ran out of memory; the details pane names which, in every language.
 TEST(FileListModel, TheDetailsNameWhatTheRowCallsAFailure) {
   auto owner = makeContainer();

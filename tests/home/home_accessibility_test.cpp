@@ -81,12 +81,12 @@ TEST(HomeAccessibility, TextsHaveRolesAndNamesAndNothingHiddenIsExposed) {
   };
   const Expected expected[] = {
       {QAccessible::Heading, "Images", nullptr},
-      {QAccessible::Heading, "3 images", nullptr},
+      {QAccessible::Heading, "3 files", nullptr},
       {QAccessible::StaticText,
-       "A pure software decoder: no camera, no network, nothing sent anywhere. Works with PNG, "
-       "JPEG, BMP and GIF images.",
+       "Reads QR codes and other barcodes from images (PNG, JPEG, WebP, TIFF, BMP, GIF and more) "
+       "and PDF documents, all on this computer: no camera, no network, nothing sent anywhere.",
        nullptr},
-      {QAccessible::List, "3 images", nullptr},
+      {QAccessible::List, "3 files", nullptr},
       // A row is one item with all it shows; its kind or its failure is
       // also its description.
       {QAccessible::ListItem, "hello.png, URL, https://example.com/hello", "URL"},

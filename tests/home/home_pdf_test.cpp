@@ -60,9 +60,15 @@ TEST(HomePdf, DocumentsAreReadPageByPageAndShownAtTheirPage) {
 
   program.dialog->answers = {picked};
   program.click("addButton");
+  // The header and the button count files, documents and images alike, and
+  // a document once whatever its pages.
+  const QString counted = QString::number(picked.size()) + QStringLiteral(" files");
+  EXPECT_EQ(program.find("filesLine")->property("text").toString(), counted);
+  EXPECT_EQ(program.find("scanButton")->property("text").toString(), "Decode " + counted);
   program.click("scanButton");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !program.home().busy(); }, 30000));
   Program::settle();
+  EXPECT_EQ(program.find("filesLine")->property("text").toString(), counted);
 
   QQuickItem* row = program.row("resultList", 0);
   ASSERT_NE(row, nullptr);

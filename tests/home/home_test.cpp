@@ -31,7 +31,7 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     EXPECT_TRUE(p.find("resultsEmptyState")->property("visible").toBool());
     EXPECT_FALSE(p.find("clearButton")->property("enabled").toBool());
     EXPECT_FALSE(p.find("scanButton")->property("enabled").toBool());
-    EXPECT_EQ(p.find("scanButton")->property("text").toString(), "Decode 0 images");
+    EXPECT_EQ(p.find("scanButton")->property("text").toString(), "Decode 0 files");
 
     p.dialog->answers = {{hello, blank, note}};
     p.click("addButton");
@@ -69,8 +69,8 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     p.click("addButton");
     EXPECT_EQ(p.home().fileCount(), 3);
 
-    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 images");
-    EXPECT_EQ(p.find("scanButton")->property("text").toString(), "Decode 3 images");
+    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 files");
+    EXPECT_EQ(p.find("scanButton")->property("text").toString(), "Decode 3 files");
     EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowIcon"), "help_outline");
 
     p.click("scanButton");
@@ -111,13 +111,13 @@ TEST(HomeScreen, AddsScansCopiesRemovesAndRestarts) {
     auto& context = *ambrel::AmbrelContext::of(*p.engine);
     context.selectLocale(9);  // pl
     Program::settle();
-    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "Obrazy: 3");
+    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 pliki");
     EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowDetail"),
               QString::fromUtf8("Nie znaleziono kodu QR"));
     EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "https://example.com/hello");
     context.selectLocale(0);
     Program::settle();
-    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 images");
+    EXPECT_EQ(p.find("filesLine")->property("text").toString(), "3 files");
 
     // Remove the middle file from the panel.
     QQuickItem* line = p.row("fileList", 1);

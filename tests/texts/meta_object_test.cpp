@@ -37,7 +37,7 @@ TEST(AppStringsMetaObject, CountAndArgumentTextsAreInvokable) {
   QString text;
   ASSERT_TRUE(
       QMetaObject::invokeMethod(&texts, "filesLine", Q_RETURN_ARG(QString, text), Q_ARG(int, 22)));
-  EXPECT_EQ(text, u"Изображения: 22"_s);
+  EXPECT_EQ(text, u"22 файла"_s);
   ASSERT_TRUE(
       QMetaObject::invokeMethod(&texts, "scanButton", Q_RETURN_ARG(QString, text), Q_ARG(int, 5)));
   EXPECT_EQ(text, u"Распознать (5)"_s);

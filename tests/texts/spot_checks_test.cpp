@@ -33,32 +33,33 @@ TEST(SpotChecks, ScannerTexts) {
   const std::vector<ScannerCase> cases{
       {AmbrelLocale::en, "addFiles", &AppStrings::addFiles, u"Add images\u2026"_s},
       {AmbrelLocale::en, "infoText", &AppStrings::infoText,
-       u"A pure software decoder: no camera, no network, nothing sent anywhere. Works with PNG, "
-       "JPEG, BMP and GIF images."_s},
+       u"Reads QR codes and other barcodes from images (PNG, JPEG, WebP, TIFF, BMP, GIF and more) "
+       "and PDF documents, all on this computer: no camera, no network, nothing sent anywhere."_s},
       {AmbrelLocale::en, "idleSubtitle", &AppStrings::idleSubtitle,
        u"Screenshots, photos, downloaded images \u2014 decoding runs entirely offline on this PC."_s},
-      {AmbrelLocale::en, "statusFailed", &AppStrings::statusFailed, u"failed"_s},
+      {AmbrelLocale::en, "statusFailed", &AppStrings::statusFailed, u"Could not be read"_s},
       {AmbrelLocale::en, "kindEmail", &AppStrings::kindEmail, u"E-mail"_s},
       {AmbrelLocale::de, "addFiles", &AppStrings::addFiles, u"Bilder hinzufügen\u2026"_s},
       {AmbrelLocale::de, "infoText", &AppStrings::infoText,
-       u"Ein reiner Software-Decoder: keine Kamera, kein Netzwerk, nichts wird irgendwohin "
-       "gesendet. Funktioniert mit PNG-, JPEG-, BMP- und GIF-Bildern."_s},
+       u"Liest QR-Codes und andere Barcodes aus Bildern (PNG, JPEG, WebP, TIFF, BMP, GIF und mehr) "
+       "und PDF-Dokumenten, alles auf diesem Computer: keine Kamera, kein Netzwerk, nichts wird "
+       "irgendwohin gesendet."_s},
       {AmbrelLocale::de, "statusUnsupported", &AppStrings::statusUnsupported,
        u"Nicht unterstütztes Bild"_s},
       {AmbrelLocale::de, "kindUrl", &AppStrings::kindUrl, u"Link"_s},
       {AmbrelLocale::ja, "emptyFiles", &AppStrings::emptyFiles,
-       u"デコードする QR コード画像を追加"_s},
+       u"デコードする画像または PDF ドキュメントを追加"_s},
       {AmbrelLocale::ja, "idleSubtitle", &AppStrings::idleSubtitle,
        u"スクリーンショット、写真、ダウンロードした画像に対応。デコードはすべてこの PC "
        "上でオフラインで実行されます。"_s},
       {AmbrelLocale::ja, "statusNoQr", &AppStrings::statusNoQr, u"QR コードが見つかりません"_s},
       {AmbrelLocale::ja, "copied", &AppStrings::copied, u"コピーしました"_s},
       {AmbrelLocale::ru, "emptyFiles", &AppStrings::emptyFiles,
-       u"Добавьте изображения с QR-кодами"_s},
+       u"Добавьте изображения или документы PDF"_s},
       {AmbrelLocale::ru, "idleSubtitle", &AppStrings::idleSubtitle,
        u"Скриншоты, фотографии, скачанные картинки \u2014 распознавание идёт целиком офлайн на "
        "этом ПК."_s},
-      {AmbrelLocale::ru, "statusFailed", &AppStrings::statusFailed, u"ошибка"_s},
+      {AmbrelLocale::ru, "statusFailed", &AppStrings::statusFailed, u"Не удалось прочитать"_s},
       {AmbrelLocale::pl, "clearList", &AppStrings::clearList, u"Wyczyść listę"_s},
       {AmbrelLocale::pl, "remove", &AppStrings::remove, u"Usuń"_s},
       {AmbrelLocale::pl, "idleSubtitle", &AppStrings::idleSubtitle,
@@ -71,7 +72,9 @@ TEST(SpotChecks, ScannerTexts) {
       {AmbrelLocale::zh, "idleSubtitle", &AppStrings::idleSubtitle,
        u"截图、照片、下载的图片\u2014\u2014解码完全在本机离线运行。"_s},
       {AmbrelLocale::zh, "infoText", &AppStrings::infoText,
-       u"纯软件解码器：无摄像头、无网络，不会向任何地方发送数据。支持 PNG、JPEG、BMP 和 GIF 图片。"_s},
+       u"在本机读取图片（PNG、JPEG、WebP、TIFF、BMP、GIF 等）和 PDF "
+       u"文档中的二维码及其他条码：无摄像头、"
+       "无网络，不会向任何地方发送数据。"_s},
       {AmbrelLocale::de, "saveResults", &AppStrings::saveResults, u"Ergebnisse speichern\u2026"_s},
       {AmbrelLocale::de, "codeCount(1)", codeCountOf(1), u"1 Code"_s},
       {AmbrelLocale::de, "codeCount(2)", codeCountOf(2), u"2 Codes"_s},

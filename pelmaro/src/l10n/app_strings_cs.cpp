@@ -17,9 +17,9 @@ class AppStringsCs final : public AppStrings {
   QString capture() const override { return QStringLiteral("Zachytit oblast obrazovky…"); }
   QString captureUnavailable() const override { return QStringLiteral("Snímání obrazovky není na této pracovní ploše k dispozici"); }
   QString clearList() const override { return QStringLiteral("Vymazat seznam"); }
-  QString emptyFiles() const override { return QStringLiteral("Přidejte obrázky s QR kódy k dekódování"); }
+  QString emptyFiles() const override { return QStringLiteral("Přidejte obrázky nebo dokumenty PDF k dekódování"); }
   QString remove() const override { return QStringLiteral("Odebrat"); }
-  QString infoText() const override { return QStringLiteral("Čistě softwarový dekodér: žádná kamera, žádná síť, nic se nikam neposílá. Funguje s obrázky PNG, JPEG, BMP a GIF."); }
+  QString infoText() const override { return QStringLiteral("Čte QR kódy a další čárové kódy z obrázků (PNG, JPEG, WebP, TIFF, BMP, GIF a dalších) a dokumentů PDF, vše přímo v tomto počítači: žádná kamera, žádná síť, nic se nikam neposílá."); }
   QString scanButton(int n) const override {
     return QStringLiteral("Dekódovat (") + plural::digits(n) + QStringLiteral(")");
   }
@@ -28,13 +28,13 @@ class AppStringsCs final : public AppStrings {
   QString filesLine(int n) const override {
     switch (plural::czechForm(n)) {
       case plural::SlavicForm::one:
-        return QStringLiteral("Obrázek: ") + plural::digits(n);
+        return plural::digits(n) + QStringLiteral(" soubor");
       case plural::SlavicForm::few:
-        return QStringLiteral("Obrázky: ") + plural::digits(n);
+        return plural::digits(n) + QStringLiteral(" soubory");
       case plural::SlavicForm::many:
         break;
     }
-    return QStringLiteral("Obrázků: ") + plural::digits(n);
+    return plural::digits(n) + QStringLiteral(" souborů");
   }
   QString kindUrl() const override { return QStringLiteral("Odkaz"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -52,7 +52,7 @@ class AppStringsCs final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Palubní vstupenka"); }
   QString statusNoQr() const override { return QStringLiteral("QR kód nenalezen"); }
   QString statusUnsupported() const override { return QStringLiteral("Nepodporovaný obrázek"); }
-  QString statusFailed() const override { return QStringLiteral("chyba"); }
+  QString statusFailed() const override { return QStringLiteral("Nepodařilo se přečíst"); }
   QString copyText() const override { return QStringLiteral("Kopírovat dekódovaný text"); }
   QString copied() const override { return QStringLiteral("Zkopírováno"); }
   QString listNotSaved() const override { return QStringLiteral("Seznam obrázků se nepodařilo uložit"); }

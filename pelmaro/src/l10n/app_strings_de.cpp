@@ -17,18 +17,18 @@ class AppStringsDe final : public AppStrings {
   QString capture() const override { return QStringLiteral("Bildschirmbereich aufnehmen…"); }
   QString captureUnavailable() const override { return QStringLiteral("Bildschirmaufnahmen sind auf diesem Desktop nicht verfügbar"); }
   QString clearList() const override { return QStringLiteral("Liste leeren"); }
-  QString emptyFiles() const override { return QStringLiteral("Bilder mit QR-Codes zum Dekodieren hinzufügen"); }
+  QString emptyFiles() const override { return QStringLiteral("Bilder oder PDF-Dokumente zum Dekodieren hinzufügen"); }
   QString remove() const override { return QStringLiteral("Entfernen"); }
-  QString infoText() const override { return QStringLiteral("Ein reiner Software-Decoder: keine Kamera, kein Netzwerk, nichts wird irgendwohin gesendet. Funktioniert mit PNG-, JPEG-, BMP- und GIF-Bildern."); }
+  QString infoText() const override { return QStringLiteral("Liest QR-Codes und andere Barcodes aus Bildern (PNG, JPEG, WebP, TIFF, BMP, GIF und mehr) und PDF-Dokumenten, alles auf diesem Computer: keine Kamera, kein Netzwerk, nichts wird irgendwohin gesendet."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 Bild dekodieren");
-    return plural::digits(n) + QStringLiteral(" Bilder dekodieren");
+    if (plural::isOne(n)) return QStringLiteral("1 Datei dekodieren");
+    return plural::digits(n) + QStringLiteral(" Dateien dekodieren");
   }
   QString idleTitle() const override { return QStringLiteral("QR-Codes aus Bilddateien lesen"); }
   QString idleSubtitle() const override { return QStringLiteral("Screenshots, Fotos, heruntergeladene Bilder — die Dekodierung läuft komplett offline auf diesem PC."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 Bild");
-    return plural::digits(n) + QStringLiteral(" Bilder");
+    if (plural::isOne(n)) return QStringLiteral("1 Datei");
+    return plural::digits(n) + QStringLiteral(" Dateien");
   }
   QString kindUrl() const override { return QStringLiteral("Link"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsDe final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Bordkarte"); }
   QString statusNoQr() const override { return QStringLiteral("Kein QR-Code gefunden"); }
   QString statusUnsupported() const override { return QStringLiteral("Nicht unterstütztes Bild"); }
-  QString statusFailed() const override { return QStringLiteral("fehlgeschlagen"); }
+  QString statusFailed() const override { return QStringLiteral("Konnte nicht gelesen werden"); }
   QString copyText() const override { return QStringLiteral("Dekodierten Text kopieren"); }
   QString copied() const override { return QStringLiteral("Kopiert"); }
   QString listNotSaved() const override { return QStringLiteral("Die Bilderliste konnte nicht gespeichert werden"); }

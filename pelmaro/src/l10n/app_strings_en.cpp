@@ -17,18 +17,18 @@ class AppStringsEn final : public AppStrings {
   QString capture() const override { return QStringLiteral("Capture a screen region…"); }
   QString captureUnavailable() const override { return QStringLiteral("Screen capture is not available on this desktop"); }
   QString clearList() const override { return QStringLiteral("Clear list"); }
-  QString emptyFiles() const override { return QStringLiteral("Add QR code images to decode"); }
+  QString emptyFiles() const override { return QStringLiteral("Add images or PDF documents to decode"); }
   QString remove() const override { return QStringLiteral("Remove"); }
-  QString infoText() const override { return QStringLiteral("A pure software decoder: no camera, no network, nothing sent anywhere. Works with PNG, JPEG, BMP and GIF images."); }
+  QString infoText() const override { return QStringLiteral("Reads QR codes and other barcodes from images (PNG, JPEG, WebP, TIFF, BMP, GIF and more) and PDF documents, all on this computer: no camera, no network, nothing sent anywhere."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("Decode 1 image");
-    return QStringLiteral("Decode ") + plural::digits(n) + QStringLiteral(" images");
+    if (plural::isOne(n)) return QStringLiteral("Decode 1 file");
+    return QStringLiteral("Decode ") + plural::digits(n) + QStringLiteral(" files");
   }
   QString idleTitle() const override { return QStringLiteral("Read QR codes from image files"); }
   QString idleSubtitle() const override { return QStringLiteral("Screenshots, photos, downloaded images — decoding runs entirely offline on this PC."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 image");
-    return plural::digits(n) + QStringLiteral(" images");
+    if (plural::isOne(n)) return QStringLiteral("1 file");
+    return plural::digits(n) + QStringLiteral(" files");
   }
   QString kindUrl() const override { return QStringLiteral("URL"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsEn final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Boarding pass"); }
   QString statusNoQr() const override { return QStringLiteral("No QR code found"); }
   QString statusUnsupported() const override { return QStringLiteral("Unsupported image"); }
-  QString statusFailed() const override { return QStringLiteral("failed"); }
+  QString statusFailed() const override { return QStringLiteral("Could not be read"); }
   QString copyText() const override { return QStringLiteral("Copy decoded text"); }
   QString copied() const override { return QStringLiteral("Copied"); }
   QString listNotSaved() const override { return QStringLiteral("The list of images could not be saved"); }

@@ -17,18 +17,18 @@ class AppStringsEs final : public AppStrings {
   QString capture() const override { return QStringLiteral("Capturar una zona de la pantalla…"); }
   QString captureUnavailable() const override { return QStringLiteral("La captura de pantalla no está disponible en este escritorio"); }
   QString clearList() const override { return QStringLiteral("Vaciar la lista"); }
-  QString emptyFiles() const override { return QStringLiteral("Añade imágenes con códigos QR para decodificar"); }
+  QString emptyFiles() const override { return QStringLiteral("Añade imágenes o documentos PDF para decodificar"); }
   QString remove() const override { return QStringLiteral("Quitar"); }
-  QString infoText() const override { return QStringLiteral("Un decodificador totalmente por software: sin cámara, sin red y nada se envía a ningún sitio. Compatible con imágenes PNG, JPEG, BMP y GIF."); }
+  QString infoText() const override { return QStringLiteral("Lee códigos QR y otros códigos de barras de imágenes (PNG, JPEG, WebP, TIFF, BMP, GIF y más) y documentos PDF, todo en este equipo: sin cámara, sin red y nada se envía a ningún sitio."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("Decodificar 1 imagen");
-    return QStringLiteral("Decodificar ") + plural::digits(n) + QStringLiteral(" imágenes");
+    if (plural::isOne(n)) return QStringLiteral("Decodificar 1 archivo");
+    return QStringLiteral("Decodificar ") + plural::digits(n) + QStringLiteral(" archivos");
   }
   QString idleTitle() const override { return QStringLiteral("Lee códigos QR desde archivos de imagen"); }
   QString idleSubtitle() const override { return QStringLiteral("Capturas de pantalla, fotos, imágenes descargadas — la decodificación se ejecuta por completo sin conexión en este PC."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 imagen");
-    return plural::digits(n) + QStringLiteral(" imágenes");
+    if (plural::isOne(n)) return QStringLiteral("1 archivo");
+    return plural::digits(n) + QStringLiteral(" archivos");
   }
   QString kindUrl() const override { return QStringLiteral("Enlace"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsEs final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Tarjeta de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("No se ha encontrado ningún código QR"); }
   QString statusUnsupported() const override { return QStringLiteral("Imagen no compatible"); }
-  QString statusFailed() const override { return QStringLiteral("error"); }
+  QString statusFailed() const override { return QStringLiteral("No se ha podido leer"); }
   QString copyText() const override { return QStringLiteral("Copiar el texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
   QString listNotSaved() const override { return QStringLiteral("No se pudo guardar la lista de imágenes"); }

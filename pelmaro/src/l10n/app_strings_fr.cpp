@@ -17,18 +17,18 @@ class AppStringsFr final : public AppStrings {
   QString capture() const override { return QStringLiteral("Capturer une zone de l’écran…"); }
   QString captureUnavailable() const override { return QStringLiteral("La capture d’écran n’est pas disponible sur ce bureau"); }
   QString clearList() const override { return QStringLiteral("Vider la liste"); }
-  QString emptyFiles() const override { return QStringLiteral("Ajoutez des images de codes QR à décoder"); }
+  QString emptyFiles() const override { return QStringLiteral("Ajoutez des images ou des documents PDF à décoder"); }
   QString remove() const override { return QStringLiteral("Retirer"); }
-  QString infoText() const override { return QStringLiteral("Un décodeur entièrement logiciel : pas de caméra, pas de réseau, rien n’est envoyé nulle part. Compatible avec les images PNG, JPEG, BMP et GIF."); }
+  QString infoText() const override { return QStringLiteral("Lit les codes QR et autres codes-barres des images (PNG, JPEG, WebP, TIFF, BMP, GIF, etc.) et des documents PDF, entièrement sur cet ordinateur : pas de caméra, pas de réseau, rien n’est envoyé nulle part."); }
   QString scanButton(int n) const override {
-    if (plural::isAtMostOne(n)) return QStringLiteral("Décoder ") + plural::digits(n) + QStringLiteral(" image");
-    return QStringLiteral("Décoder ") + plural::digits(n) + QStringLiteral(" images");
+    if (plural::isAtMostOne(n)) return QStringLiteral("Décoder ") + plural::digits(n) + QStringLiteral(" fichier");
+    return QStringLiteral("Décoder ") + plural::digits(n) + QStringLiteral(" fichiers");
   }
   QString idleTitle() const override { return QStringLiteral("Lisez des codes QR depuis des fichiers d’images"); }
   QString idleSubtitle() const override { return QStringLiteral("Captures d’écran, photos, images téléchargées — le décodage se fait entièrement hors ligne sur ce PC."); }
   QString filesLine(int n) const override {
-    if (plural::isAtMostOne(n)) return plural::digits(n) + QStringLiteral(" image");
-    return plural::digits(n) + QStringLiteral(" images");
+    if (plural::isAtMostOne(n)) return plural::digits(n) + QStringLiteral(" fichier");
+    return plural::digits(n) + QStringLiteral(" fichiers");
   }
   QString kindUrl() const override { return QStringLiteral("Lien"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsFr final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Carte d’embarquement"); }
   QString statusNoQr() const override { return QStringLiteral("Aucun code QR trouvé"); }
   QString statusUnsupported() const override { return QStringLiteral("Image non prise en charge"); }
-  QString statusFailed() const override { return QStringLiteral("échec"); }
+  QString statusFailed() const override { return QStringLiteral("Lecture impossible"); }
   QString copyText() const override { return QStringLiteral("Copier le texte décodé"); }
   QString copied() const override { return QStringLiteral("Copié"); }
   QString listNotSaved() const override { return QStringLiteral("Impossible d’enregistrer la liste des images"); }

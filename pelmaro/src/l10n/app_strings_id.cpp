@@ -17,16 +17,16 @@ class AppStringsId final : public AppStrings {
   QString capture() const override { return QStringLiteral("Tangkap area layar…"); }
   QString captureUnavailable() const override { return QStringLiteral("Tangkapan layar tidak tersedia di desktop ini"); }
   QString clearList() const override { return QStringLiteral("Kosongkan daftar"); }
-  QString emptyFiles() const override { return QStringLiteral("Tambahkan gambar kode QR untuk dipindai"); }
+  QString emptyFiles() const override { return QStringLiteral("Tambahkan gambar atau dokumen PDF untuk dipindai"); }
   QString remove() const override { return QStringLiteral("Hapus"); }
-  QString infoText() const override { return QStringLiteral("Dekoder perangkat lunak murni: tanpa kamera, tanpa jaringan, tidak ada yang dikirim ke mana pun. Mendukung gambar PNG, JPEG, BMP, dan GIF."); }
+  QString infoText() const override { return QStringLiteral("Membaca kode QR dan kode batang lain dari gambar (PNG, JPEG, WebP, TIFF, BMP, GIF, dan lainnya) serta dokumen PDF, semuanya di komputer ini: tanpa kamera, tanpa jaringan, tidak ada yang dikirim ke mana pun."); }
   QString scanButton(int n) const override {
-    return QStringLiteral("Pindai ") + plural::digits(n) + QStringLiteral(" gambar");
+    return QStringLiteral("Pindai ") + plural::digits(n) + QStringLiteral(" file");
   }
   QString idleTitle() const override { return QStringLiteral("Baca kode QR dari file gambar"); }
   QString idleSubtitle() const override { return QStringLiteral("Tangkapan layar, foto, gambar yang diunduh — pemindaian berjalan sepenuhnya offline di PC ini."); }
   QString filesLine(int n) const override {
-    return plural::digits(n) + QStringLiteral(" gambar");
+    return plural::digits(n) + QStringLiteral(" file");
   }
   QString kindUrl() const override { return QStringLiteral("Tautan"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -44,7 +44,7 @@ class AppStringsId final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Pas naik pesawat"); }
   QString statusNoQr() const override { return QStringLiteral("Kode QR tidak ditemukan"); }
   QString statusUnsupported() const override { return QStringLiteral("Gambar tidak didukung"); }
-  QString statusFailed() const override { return QStringLiteral("gagal"); }
+  QString statusFailed() const override { return QStringLiteral("Tidak dapat dibaca"); }
   QString copyText() const override { return QStringLiteral("Salin teks terdekode"); }
   QString copied() const override { return QStringLiteral("Disalin"); }
   QString listNotSaved() const override { return QStringLiteral("Daftar gambar tidak dapat disimpan"); }

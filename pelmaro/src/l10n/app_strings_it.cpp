@@ -17,18 +17,16 @@ class AppStringsIt final : public AppStrings {
   QString capture() const override { return QStringLiteral("Cattura un’area dello schermo…"); }
   QString captureUnavailable() const override { return QStringLiteral("La cattura dello schermo non è disponibile su questo desktop"); }
   QString clearList() const override { return QStringLiteral("Svuota elenco"); }
-  QString emptyFiles() const override { return QStringLiteral("Aggiungi immagini con codici QR da decodificare"); }
+  QString emptyFiles() const override { return QStringLiteral("Aggiungi immagini o documenti PDF da decodificare"); }
   QString remove() const override { return QStringLiteral("Rimuovi"); }
-  QString infoText() const override { return QStringLiteral("Un decoder interamente software: nessuna fotocamera, nessuna rete, nulla viene inviato da nessuna parte. Funziona con immagini PNG, JPEG, BMP e GIF."); }
+  QString infoText() const override { return QStringLiteral("Legge codici QR e altri codici a barre da immagini (PNG, JPEG, WebP, TIFF, BMP, GIF e altri) e documenti PDF, tutto su questo computer: nessuna fotocamera, nessuna rete, nulla viene inviato da nessuna parte."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("Decodifica 1 immagine");
-    return QStringLiteral("Decodifica ") + plural::digits(n) + QStringLiteral(" immagini");
+    return QStringLiteral("Decodifica ") + plural::digits(n) + QStringLiteral(" file");
   }
   QString idleTitle() const override { return QStringLiteral("Leggi i codici QR dai file di immagini"); }
   QString idleSubtitle() const override { return QStringLiteral("Screenshot, foto, immagini scaricate — la decodifica avviene interamente offline su questo PC."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 immagine");
-    return plural::digits(n) + QStringLiteral(" immagini");
+    return plural::digits(n) + QStringLiteral(" file");
   }
   QString kindUrl() const override { return QStringLiteral("Link"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +44,7 @@ class AppStringsIt final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Carta d’imbarco"); }
   QString statusNoQr() const override { return QStringLiteral("Nessun codice QR trovato"); }
   QString statusUnsupported() const override { return QStringLiteral("Immagine non supportata"); }
-  QString statusFailed() const override { return QStringLiteral("errore"); }
+  QString statusFailed() const override { return QStringLiteral("Lettura non riuscita"); }
   QString copyText() const override { return QStringLiteral("Copia il testo decodificato"); }
   QString copied() const override { return QStringLiteral("Copiato"); }
   QString listNotSaved() const override { return QStringLiteral("Impossibile salvare l’elenco delle immagini"); }

@@ -17,16 +17,16 @@ class AppStringsJa final : public AppStrings {
   QString capture() const override { return QStringLiteral("画面の範囲をキャプチャ…"); }
   QString captureUnavailable() const override { return QStringLiteral("このデスクトップでは画面キャプチャを利用できません"); }
   QString clearList() const override { return QStringLiteral("リストをクリア"); }
-  QString emptyFiles() const override { return QStringLiteral("デコードする QR コード画像を追加"); }
+  QString emptyFiles() const override { return QStringLiteral("デコードする画像または PDF ドキュメントを追加"); }
   QString remove() const override { return QStringLiteral("削除"); }
-  QString infoText() const override { return QStringLiteral("純粋なソフトウェアデコーダーです。カメラもネットワークも不要で、どこにも何も送信しません。PNG、JPEG、BMP、GIF の画像に対応しています。"); }
+  QString infoText() const override { return QStringLiteral("画像（PNG、JPEG、WebP、TIFF、BMP、GIF など）や PDF ドキュメントから QR コードやその他のバーコードを、すべてこの PC 上で読み取ります。カメラもネットワークも不要で、どこにも何も送信しません。"); }
   QString scanButton(int n) const override {
-    return plural::digits(n) + QStringLiteral(" 枚の画像をデコード");
+    return plural::digits(n) + QStringLiteral(" 個のファイルをデコード");
   }
   QString idleTitle() const override { return QStringLiteral("画像ファイルから QR コードを読み取る"); }
   QString idleSubtitle() const override { return QStringLiteral("スクリーンショット、写真、ダウンロードした画像に対応。デコードはすべてこの PC 上でオフラインで実行されます。"); }
   QString filesLine(int n) const override {
-    return plural::digits(n) + QStringLiteral(" 枚の画像");
+    return plural::digits(n) + QStringLiteral(" 個のファイル");
   }
   QString kindUrl() const override { return QStringLiteral("リンク"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -44,7 +44,7 @@ class AppStringsJa final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("搭乗券"); }
   QString statusNoQr() const override { return QStringLiteral("QR コードが見つかりません"); }
   QString statusUnsupported() const override { return QStringLiteral("対応していない画像"); }
-  QString statusFailed() const override { return QStringLiteral("失敗"); }
+  QString statusFailed() const override { return QStringLiteral("読み取れませんでした"); }
   QString copyText() const override { return QStringLiteral("デコードしたテキストをコピー"); }
   QString copied() const override { return QStringLiteral("コピーしました"); }
   QString listNotSaved() const override { return QStringLiteral("画像の一覧を保存できませんでした"); }

@@ -17,16 +17,16 @@ class AppStringsKo final : public AppStrings {
   QString capture() const override { return QStringLiteral("화면 영역 캡처…"); }
   QString captureUnavailable() const override { return QStringLiteral("이 데스크톱에서는 화면 캡처를 사용할 수 없습니다"); }
   QString clearList() const override { return QStringLiteral("목록 비우기"); }
-  QString emptyFiles() const override { return QStringLiteral("디코딩할 QR 코드 이미지를 추가하세요"); }
+  QString emptyFiles() const override { return QStringLiteral("디코딩할 이미지나 PDF 문서를 추가하세요"); }
   QString remove() const override { return QStringLiteral("제거"); }
-  QString infoText() const override { return QStringLiteral("순수 소프트웨어 디코더로, 카메라나 네트워크가 필요 없으며 아무것도 전송되지 않습니다. PNG, JPEG, BMP, GIF 이미지를 지원합니다."); }
+  QString infoText() const override { return QStringLiteral("이미지(PNG, JPEG, WebP, TIFF, BMP, GIF 등)와 PDF 문서에서 QR 코드와 기타 바코드를 모두 이 PC에서 읽습니다. 카메라나 네트워크가 필요 없으며 아무것도 전송되지 않습니다."); }
   QString scanButton(int n) const override {
-    return plural::digits(n) + QStringLiteral("장 디코딩");
+    return QStringLiteral("파일 ") + plural::digits(n) + QStringLiteral("개 디코딩");
   }
   QString idleTitle() const override { return QStringLiteral("이미지 파일에서 QR 코드 읽기"); }
   QString idleSubtitle() const override { return QStringLiteral("스크린샷, 사진, 다운로드한 이미지 — 디코딩은 이 PC에서 완전히 오프라인으로 실행됩니다."); }
   QString filesLine(int n) const override {
-    return QStringLiteral("이미지 ") + plural::digits(n) + QStringLiteral("장");
+    return QStringLiteral("파일 ") + plural::digits(n) + QStringLiteral("개");
   }
   QString kindUrl() const override { return QStringLiteral("링크"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -44,7 +44,7 @@ class AppStringsKo final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("탑승권"); }
   QString statusNoQr() const override { return QStringLiteral("QR 코드를 찾을 수 없음"); }
   QString statusUnsupported() const override { return QStringLiteral("지원하지 않는 이미지"); }
-  QString statusFailed() const override { return QStringLiteral("실패"); }
+  QString statusFailed() const override { return QStringLiteral("읽을 수 없음"); }
   QString copyText() const override { return QStringLiteral("디코딩된 텍스트 복사"); }
   QString copied() const override { return QStringLiteral("복사됨"); }
   QString listNotSaved() const override { return QStringLiteral("이미지 목록을 저장할 수 없습니다"); }

@@ -17,18 +17,18 @@ class AppStringsNl final : public AppStrings {
   QString capture() const override { return QStringLiteral("Schermgebied vastleggen…"); }
   QString captureUnavailable() const override { return QStringLiteral("Schermopnamen zijn niet beschikbaar op dit bureaublad"); }
   QString clearList() const override { return QStringLiteral("Lijst wissen"); }
-  QString emptyFiles() const override { return QStringLiteral("Voeg afbeeldingen met QR-codes toe om te decoderen"); }
+  QString emptyFiles() const override { return QStringLiteral("Voeg afbeeldingen of pdf-documenten toe om te decoderen"); }
   QString remove() const override { return QStringLiteral("Verwijderen"); }
-  QString infoText() const override { return QStringLiteral("Een decoder in pure software: geen camera, geen netwerk, er wordt niets verstuurd. Werkt met PNG-, JPEG-, BMP- en GIF-afbeeldingen."); }
+  QString infoText() const override { return QStringLiteral("Leest QR-codes en andere barcodes uit afbeeldingen (PNG, JPEG, WebP, TIFF, BMP, GIF en meer) en pdf-documenten, helemaal op deze computer: geen camera, geen netwerk, er wordt niets verstuurd."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 afbeelding decoderen");
-    return plural::digits(n) + QStringLiteral(" afbeeldingen decoderen");
+    if (plural::isOne(n)) return QStringLiteral("1 bestand decoderen");
+    return plural::digits(n) + QStringLiteral(" bestanden decoderen");
   }
   QString idleTitle() const override { return QStringLiteral("Lees QR-codes uit afbeeldingsbestanden"); }
   QString idleSubtitle() const override { return QStringLiteral("Screenshots, foto’s, gedownloade afbeeldingen — het decoderen gebeurt volledig offline op deze pc."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 afbeelding");
-    return plural::digits(n) + QStringLiteral(" afbeeldingen");
+    if (plural::isOne(n)) return QStringLiteral("1 bestand");
+    return plural::digits(n) + QStringLiteral(" bestanden");
   }
   QString kindUrl() const override { return QStringLiteral("Link"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsNl final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Instapkaart"); }
   QString statusNoQr() const override { return QStringLiteral("Geen QR-code gevonden"); }
   QString statusUnsupported() const override { return QStringLiteral("Niet-ondersteunde afbeelding"); }
-  QString statusFailed() const override { return QStringLiteral("mislukt"); }
+  QString statusFailed() const override { return QStringLiteral("Kan niet worden gelezen"); }
   QString copyText() const override { return QStringLiteral("Gedecodeerde tekst kopiëren"); }
   QString copied() const override { return QStringLiteral("Gekopieerd"); }
   QString listNotSaved() const override { return QStringLiteral("De lijst met afbeeldingen kon niet worden opgeslagen"); }

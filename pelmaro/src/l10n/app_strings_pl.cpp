@@ -17,9 +17,9 @@ class AppStringsPl final : public AppStrings {
   QString capture() const override { return QStringLiteral("Przechwyć obszar ekranu…"); }
   QString captureUnavailable() const override { return QStringLiteral("Przechwytywanie ekranu nie jest dostępne na tym pulpicie"); }
   QString clearList() const override { return QStringLiteral("Wyczyść listę"); }
-  QString emptyFiles() const override { return QStringLiteral("Dodaj obrazy z kodami QR do odczytania"); }
+  QString emptyFiles() const override { return QStringLiteral("Dodaj obrazy lub dokumenty PDF do odczytania"); }
   QString remove() const override { return QStringLiteral("Usuń"); }
-  QString infoText() const override { return QStringLiteral("Czysto programowy dekoder: bez aparatu, bez sieci, nic nie jest nigdzie wysyłane. Obsługuje obrazy PNG, JPEG, BMP i GIF."); }
+  QString infoText() const override { return QStringLiteral("Odczytuje kody QR i inne kody kreskowe z obrazów (PNG, JPEG, WebP, TIFF, BMP, GIF i innych) oraz dokumentów PDF, w całości na tym komputerze: bez aparatu, bez sieci, nic nie jest nigdzie wysyłane."); }
   QString scanButton(int n) const override {
     return QStringLiteral("Odczytaj (") + plural::digits(n) + QStringLiteral(")");
   }
@@ -28,13 +28,13 @@ class AppStringsPl final : public AppStrings {
   QString filesLine(int n) const override {
     switch (plural::polishForm(n)) {
       case plural::SlavicForm::one:
-        return QStringLiteral("Obraz: ") + plural::digits(n);
+        return plural::digits(n) + QStringLiteral(" plik");
       case plural::SlavicForm::few:
-        return QStringLiteral("Obrazy: ") + plural::digits(n);
+        return plural::digits(n) + QStringLiteral(" pliki");
       case plural::SlavicForm::many:
         break;
     }
-    return QStringLiteral("Obrazów: ") + plural::digits(n);
+    return plural::digits(n) + QStringLiteral(" plików");
   }
   QString kindUrl() const override { return QStringLiteral("Link"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -52,7 +52,7 @@ class AppStringsPl final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Karta pokładowa"); }
   QString statusNoQr() const override { return QStringLiteral("Nie znaleziono kodu QR"); }
   QString statusUnsupported() const override { return QStringLiteral("Nieobsługiwany obraz"); }
-  QString statusFailed() const override { return QStringLiteral("błąd"); }
+  QString statusFailed() const override { return QStringLiteral("Nie udało się odczytać"); }
   QString copyText() const override { return QStringLiteral("Skopiuj odczytany tekst"); }
   QString copied() const override { return QStringLiteral("Skopiowano"); }
   QString listNotSaved() const override { return QStringLiteral("Nie udało się zapisać listy obrazów"); }

@@ -17,18 +17,18 @@ class AppStringsPt final : public AppStrings {
   QString capture() const override { return QStringLiteral("Capturar uma área da tela…"); }
   QString captureUnavailable() const override { return QStringLiteral("A captura de tela não está disponível nesta área de trabalho"); }
   QString clearList() const override { return QStringLiteral("Limpar lista"); }
-  QString emptyFiles() const override { return QStringLiteral("Adicione imagens com códigos QR para decodificar"); }
+  QString emptyFiles() const override { return QStringLiteral("Adicione imagens ou documentos PDF para decodificar"); }
   QString remove() const override { return QStringLiteral("Remover"); }
-  QString infoText() const override { return QStringLiteral("Um decodificador totalmente por software: sem câmera, sem rede, nada é enviado a lugar nenhum. Funciona com imagens PNG, JPEG, BMP e GIF."); }
+  QString infoText() const override { return QStringLiteral("Lê códigos QR e outros códigos de barras de imagens (PNG, JPEG, WebP, TIFF, BMP, GIF e outros) e documentos PDF, tudo neste computador: sem câmera, sem rede, nada é enviado a lugar nenhum."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("Decodificar 1 imagem");
-    return QStringLiteral("Decodificar ") + plural::digits(n) + QStringLiteral(" imagens");
+    if (plural::isOne(n)) return QStringLiteral("Decodificar 1 arquivo");
+    return QStringLiteral("Decodificar ") + plural::digits(n) + QStringLiteral(" arquivos");
   }
   QString idleTitle() const override { return QStringLiteral("Leia códigos QR de arquivos de imagem"); }
   QString idleSubtitle() const override { return QStringLiteral("Capturas de tela, fotos, imagens baixadas — a decodificação roda totalmente offline neste PC."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 imagem");
-    return plural::digits(n) + QStringLiteral(" imagens");
+    if (plural::isOne(n)) return QStringLiteral("1 arquivo");
+    return plural::digits(n) + QStringLiteral(" arquivos");
   }
   QString kindUrl() const override { return QStringLiteral("Link"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsPt final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Cartão de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("Nenhum código QR encontrado"); }
   QString statusUnsupported() const override { return QStringLiteral("Imagem não compatível"); }
-  QString statusFailed() const override { return QStringLiteral("falhou"); }
+  QString statusFailed() const override { return QStringLiteral("Não foi possível ler"); }
   QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }
   QString copied() const override { return QStringLiteral("Copiado"); }
   QString listNotSaved() const override { return QStringLiteral("Não foi possível salvar a lista de imagens"); }

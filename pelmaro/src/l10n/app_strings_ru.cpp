@@ -17,9 +17,9 @@ class AppStringsRu final : public AppStrings {
   QString capture() const override { return QStringLiteral("Сделать снимок области экрана…"); }
   QString captureUnavailable() const override { return QStringLiteral("Снимки экрана недоступны в этой среде рабочего стола"); }
   QString clearList() const override { return QStringLiteral("Очистить список"); }
-  QString emptyFiles() const override { return QStringLiteral("Добавьте изображения с QR-кодами"); }
+  QString emptyFiles() const override { return QStringLiteral("Добавьте изображения или документы PDF"); }
   QString remove() const override { return QStringLiteral("Убрать"); }
-  QString infoText() const override { return QStringLiteral("Чистый программный декодер: без камеры, без сети, ничего никуда не отправляется. Работает с PNG, JPEG, BMP и GIF."); }
+  QString infoText() const override { return QStringLiteral("Читает QR-коды и другие штрихкоды из изображений (PNG, JPEG, WebP, TIFF, BMP, GIF и других) и документов PDF прямо на этом компьютере: без камеры, без сети, ничего никуда не отправляется."); }
   QString scanButton(int n) const override {
     return QStringLiteral("Распознать (") + plural::digits(n) + QStringLiteral(")");
   }
@@ -28,13 +28,13 @@ class AppStringsRu final : public AppStrings {
   QString filesLine(int n) const override {
     switch (plural::russianForm(n)) {
       case plural::SlavicForm::one:
-        return QStringLiteral("Изображение: ") + plural::digits(n);
+        return plural::digits(n) + QStringLiteral(" файл");
       case plural::SlavicForm::few:
-        return QStringLiteral("Изображения: ") + plural::digits(n);
+        return plural::digits(n) + QStringLiteral(" файла");
       case plural::SlavicForm::many:
         break;
     }
-    return QStringLiteral("Изображений: ") + plural::digits(n);
+    return plural::digits(n) + QStringLiteral(" файлов");
   }
   QString kindUrl() const override { return QStringLiteral("Ссылка"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -52,7 +52,7 @@ class AppStringsRu final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Посадочный талон"); }
   QString statusNoQr() const override { return QStringLiteral("QR-код не найден"); }
   QString statusUnsupported() const override { return QStringLiteral("Неподдерживаемое изображение"); }
-  QString statusFailed() const override { return QStringLiteral("ошибка"); }
+  QString statusFailed() const override { return QStringLiteral("Не удалось прочитать"); }
   QString copyText() const override { return QStringLiteral("Скопировать распознанный текст"); }
   QString copied() const override { return QStringLiteral("Скопировано"); }
   QString listNotSaved() const override { return QStringLiteral("Не удалось сохранить список изображений"); }

@@ -17,18 +17,18 @@ class AppStringsSv final : public AppStrings {
   QString capture() const override { return QStringLiteral("Fånga ett område av skärmen…"); }
   QString captureUnavailable() const override { return QStringLiteral("Skärmbilder är inte tillgängliga på det här skrivbordet"); }
   QString clearList() const override { return QStringLiteral("Rensa listan"); }
-  QString emptyFiles() const override { return QStringLiteral("Lägg till bilder med QR-koder att avkoda"); }
+  QString emptyFiles() const override { return QStringLiteral("Lägg till bilder eller PDF-dokument att avkoda"); }
   QString remove() const override { return QStringLiteral("Ta bort"); }
-  QString infoText() const override { return QStringLiteral("En ren mjukvaruavkodare: ingen kamera, inget nätverk, inget skickas någonstans. Fungerar med bilder i PNG, JPEG, BMP och GIF."); }
+  QString infoText() const override { return QStringLiteral("Läser QR-koder och andra streckkoder från bilder (PNG, JPEG, WebP, TIFF, BMP, GIF med flera) och PDF-dokument, helt på den här datorn: ingen kamera, inget nätverk, inget skickas någonstans."); }
   QString scanButton(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("Avkoda 1 bild");
-    return QStringLiteral("Avkoda ") + plural::digits(n) + QStringLiteral(" bilder");
+    if (plural::isOne(n)) return QStringLiteral("Avkoda 1 fil");
+    return QStringLiteral("Avkoda ") + plural::digits(n) + QStringLiteral(" filer");
   }
   QString idleTitle() const override { return QStringLiteral("Läs QR-koder från bildfiler"); }
   QString idleSubtitle() const override { return QStringLiteral("Skärmbilder, foton, nedladdade bilder – avkodningen sker helt offline på den här datorn."); }
   QString filesLine(int n) const override {
-    if (plural::isOne(n)) return QStringLiteral("1 bild");
-    return plural::digits(n) + QStringLiteral(" bilder");
+    if (plural::isOne(n)) return QStringLiteral("1 fil");
+    return plural::digits(n) + QStringLiteral(" filer");
   }
   QString kindUrl() const override { return QStringLiteral("Länk"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -46,7 +46,7 @@ class AppStringsSv final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Boardingkort"); }
   QString statusNoQr() const override { return QStringLiteral("Ingen QR-kod hittades"); }
   QString statusUnsupported() const override { return QStringLiteral("Bilden stöds inte"); }
-  QString statusFailed() const override { return QStringLiteral("misslyckades"); }
+  QString statusFailed() const override { return QStringLiteral("Kunde inte läsas"); }
   QString copyText() const override { return QStringLiteral("Kopiera avkodad text"); }
   QString copied() const override { return QStringLiteral("Kopierat"); }
   QString listNotSaved() const override { return QStringLiteral("Bildlistan kunde inte sparas"); }

@@ -17,16 +17,16 @@ class AppStringsTr final : public AppStrings {
   QString capture() const override { return QStringLiteral("Ekranın bir bölgesini yakala…"); }
   QString captureUnavailable() const override { return QStringLiteral("Ekran görüntüsü alma bu masaüstünde kullanılamıyor"); }
   QString clearList() const override { return QStringLiteral("Listeyi temizle"); }
-  QString emptyFiles() const override { return QStringLiteral("Çözmek için QR kod görselleri ekleyin"); }
+  QString emptyFiles() const override { return QStringLiteral("Çözmek için görsel veya PDF belgesi ekleyin"); }
   QString remove() const override { return QStringLiteral("Kaldır"); }
-  QString infoText() const override { return QStringLiteral("Tamamen yazılımsal bir çözücü: kamera yok, ağ yok, hiçbir şey hiçbir yere gönderilmez. PNG, JPEG, BMP ve GIF görselleriyle çalışır."); }
+  QString infoText() const override { return QStringLiteral("QR kodları ve diğer barkodları görsellerden (PNG, JPEG, WebP, TIFF, BMP, GIF ve diğerleri) ve PDF belgelerinden tamamen bu bilgisayarda okur: kamera yok, ağ yok, hiçbir şey hiçbir yere gönderilmez."); }
   QString scanButton(int n) const override {
-    return plural::digits(n) + QStringLiteral(" görseli çöz");
+    return plural::digits(n) + QStringLiteral(" dosyayı çöz");
   }
   QString idleTitle() const override { return QStringLiteral("QR kodlarını görsel dosyalarından okuyun"); }
   QString idleSubtitle() const override { return QStringLiteral("Ekran görüntüleri, fotoğraflar, indirilen görseller — çözme işlemi tamamen çevrimdışı olarak bu bilgisayarda çalışır."); }
   QString filesLine(int n) const override {
-    return plural::digits(n) + QStringLiteral(" görsel");
+    return plural::digits(n) + QStringLiteral(" dosya");
   }
   QString kindUrl() const override { return QStringLiteral("Bağlantı"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -44,7 +44,7 @@ class AppStringsTr final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("Biniş kartı"); }
   QString statusNoQr() const override { return QStringLiteral("QR kodu bulunamadı"); }
   QString statusUnsupported() const override { return QStringLiteral("Desteklenmeyen görsel"); }
-  QString statusFailed() const override { return QStringLiteral("başarısız"); }
+  QString statusFailed() const override { return QStringLiteral("Okunamadı"); }
   QString copyText() const override { return QStringLiteral("Çözülen metni kopyala"); }
   QString copied() const override { return QStringLiteral("Kopyalandı"); }
   QString listNotSaved() const override { return QStringLiteral("Görsel listesi kaydedilemedi"); }

@@ -17,16 +17,16 @@ class AppStringsZh final : public AppStrings {
   QString capture() const override { return QStringLiteral("截取屏幕区域…"); }
   QString captureUnavailable() const override { return QStringLiteral("此桌面环境不支持屏幕截图"); }
   QString clearList() const override { return QStringLiteral("清空列表"); }
-  QString emptyFiles() const override { return QStringLiteral("添加要解码的二维码图片"); }
+  QString emptyFiles() const override { return QStringLiteral("添加要解码的图片或 PDF 文档"); }
   QString remove() const override { return QStringLiteral("移除"); }
-  QString infoText() const override { return QStringLiteral("纯软件解码器：无摄像头、无网络，不会向任何地方发送数据。支持 PNG、JPEG、BMP 和 GIF 图片。"); }
+  QString infoText() const override { return QStringLiteral("在本机读取图片（PNG、JPEG、WebP、TIFF、BMP、GIF 等）和 PDF 文档中的二维码及其他条码：无摄像头、无网络，不会向任何地方发送数据。"); }
   QString scanButton(int n) const override {
-    return QStringLiteral("解码 ") + plural::digits(n) + QStringLiteral(" 张图片");
+    return QStringLiteral("解码 ") + plural::digits(n) + QStringLiteral(" 个文件");
   }
   QString idleTitle() const override { return QStringLiteral("从图片文件中读取二维码"); }
   QString idleSubtitle() const override { return QStringLiteral("截图、照片、下载的图片——解码完全在本机离线运行。"); }
   QString filesLine(int n) const override {
-    return plural::digits(n) + QStringLiteral(" 张图片");
+    return plural::digits(n) + QStringLiteral(" 个文件");
   }
   QString kindUrl() const override { return QStringLiteral("链接"); }
   QString kindWifi() const override { return QStringLiteral("Wi-Fi"); }
@@ -44,7 +44,7 @@ class AppStringsZh final : public AppStrings {
   QString kindBoardingPass() const override { return QStringLiteral("登机牌"); }
   QString statusNoQr() const override { return QStringLiteral("找不到二维码"); }
   QString statusUnsupported() const override { return QStringLiteral("不支持的图片"); }
-  QString statusFailed() const override { return QStringLiteral("失败"); }
+  QString statusFailed() const override { return QStringLiteral("无法读取"); }
   QString copyText() const override { return QStringLiteral("复制解码后的文本"); }
   QString copied() const override { return QStringLiteral("已复制"); }
   QString listNotSaved() const override { return QStringLiteral("无法保存图片列表"); }

@@ -26,7 +26,7 @@ constexpr SlavicForm russianForm(int n) {
   return SlavicForm::many;
 }
 
-// Polish: only 1 takes one ("Obrazów: 21"); 2-4, 22-24, ... but not 12-14
+// Polish: only 1 takes one ("21 plików"); 2-4, 22-24, ... but not 12-14
 // take few; the rest many.
 constexpr SlavicForm polishForm(int n) {
   if (n == 1) return SlavicForm::one;
@@ -35,7 +35,7 @@ constexpr SlavicForm polishForm(int n) {
 }
 
 // Czech: 1 takes one, 2-4 few, every other count the form of many
-// ("Obrázků: 21", "Obrázků: 22"), CLDR's "other".
+// ("21 souborů", "22 souborů"), CLDR's "other".
 constexpr SlavicForm czechForm(int n) {
   if (n == 1) return SlavicForm::one;
   if (n >= 2 && n <= 4) return SlavicForm::few;
