@@ -6,14 +6,19 @@
 #include <QImage>
 #include <QPromise>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "app/app_providers.h"
 #include "di/qrs_controller.h"
+#include "logic/operations/scan_ops.h"
 #include "platform/native_path.h"
 #include "services/settings/json_settings_service.h"
 #include "state/provider_container.h"
@@ -61,6 +66,41 @@ struct Fixture {
 
 void waitFor(const QFuture<void>& f) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 20000));
+}
+
+// Reads a batch in its order, one file at a time as ScanOps::scanOne does,
+// except that `held` is not read until the test lets it go: a file that takes
+// as long as the test wants. A stop drops it, as it drops every later file.
+struct HeldScanner {
+  explicit HeldScanner(QString path) : held(std::move(path)) {}
+
+  QrsController::Scanner scanner() {
+    return [held = held, released = released, batches = batches](
+               QStringList paths, CodeFormats formats, std::shared_ptr<BatchFeed> feed) {
+      batches->append(paths);
+      return QtConcurrent::run([=] {
+        QList<ScanOutcome> outcomes;
+        for (const QString& path : paths) {
+          while (path == held && !released->load() && !feed->stopped()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          }
+          if (feed->stopped()) break;
+          outcomes.append(ScanOps::scanOne(path, formats));
+          feed->deliver(outcomes.last());
+        }
+        return outcomes;
+      });
+    };
+  }
+
+  QString held;
+  std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+  // The paths of each batch the controller asked for, on the interface thread.
+  std::shared_ptr<QList<QStringList>> batches = std::make_shared<QList<QStringList>>();
+};
+
+bool waitForOutcome(QrsController& qrs, const QString& path) {
+  return QTest::qWaitFor([&] { return qrs.state().outcomes().find(path) != nullptr; }, 20000);
 }
 
 TEST(QrsControllerBuild, DecodesTheStoredList) {
@@ -196,7 +236,7 @@ TEST(QrsControllerScan, ScansTheListAndKeysOutcomesByPath) {
   EXPECT_EQ(*s.outcomes().find(hello)->kind(), QrContentKind::url);
   EXPECT_EQ(*s.outcomes().find(blank)->error(), "noqr");
   EXPECT_EQ(*s.outcomes().find("/nowhere/x.png")->error(), "missing");
-  EXPECT_EQ(published.count(), 2);  // busy, then ready
+  EXPECT_GE(published.count(), 2);  // busy, the outcomes as they came, ready
 
   // Files added after a scan have no outcome; the others keep theirs.
   f.qrs().addFiles({fixture("wifi.png")});
@@ -243,6 +283,72 @@ TEST(QrsControllerScan, ProgressShowsTheLastCountOfABurst) {
                                  }())
                                      .join(' ')
                                      .toStdString();
+}
+
+// A row fills in once its file is read, while a later file still is.
+TEST(QrsControllerScan, OutcomesArePublishedWhileTheBatchStillRuns) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  HeldScanner slow(wifi);
+  f.qrs().setScanner(slow.scanner());
+  f.qrs().addFiles({hello, blank, wifi});
+  const QFuture<void> scan = f.qrs().scanAll();
+
+  ASSERT_TRUE(waitForOutcome(f.qrs(), blank));
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::busy);
+  EXPECT_FALSE(scan.isFinished());
+  EXPECT_EQ(*f.qrs().state().outcomes().find(hello)->kind(), QrContentKind::url);
+  EXPECT_EQ(f.qrs().state().outcomes().find(wifi), nullptr);
+
+  slow.released->store(true);
+  waitFor(scan);
+  const QrsState& s = f.qrs().state();
+  EXPECT_EQ(s.phase(), QrsPhase::ready);
+  ASSERT_EQ(s.outcomes().size(), 3);
+  EXPECT_EQ(s.outcomes().values()[0].path(), hello);
+  EXPECT_EQ(s.outcomes().values()[2].path(), wifi);
+}
+
+// Stop ends the batch without waiting for the file being read: what was
+// read stays, the rest has no outcome, and the next batch runs as usual.
+TEST(QrsControllerScan, StopKeepsWhatWasReadAndLeavesTheRestUnread) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  HeldScanner slow(blank);
+  f.qrs().setScanner(slow.scanner());
+  f.qrs().addFiles({hello, blank, wifi});
+  QSignalSpy stopping(&f.qrs(), &QrsController::stoppingChanged);
+  const QFuture<void> scan = f.qrs().scanAll();
+  ASSERT_TRUE(waitForOutcome(f.qrs(), hello));
+
+  f.qrs().stop();
+  EXPECT_TRUE(f.qrs().stopping());
+  waitFor(scan);
+  const QrsState& s = f.qrs().state();
+  EXPECT_EQ(s.phase(), QrsPhase::ready);
+  EXPECT_FALSE(f.qrs().stopping());
+  EXPECT_EQ(stopping.count(), 2);
+  ASSERT_EQ(s.outcomes().size(), 1);
+  EXPECT_NE(s.outcomes().find(hello), nullptr);
+  EXPECT_EQ(s.outcomes().find(blank), nullptr);
+  EXPECT_EQ(s.outcomes().find(wifi), nullptr);
+}
+
+// The real worker ends a stopped batch too, however much of it was left.
+TEST(QrsControllerScan, AStoppedBatchOfTheRealWorkerEnds) {
+  Fixture f;
+  QStringList many;
+  for (int i = 0; i < 200; ++i) many.append(fixture("hello.png") + QStringLiteral("?%1").arg(i));
+  f.qrs().addFiles(many);
+  const QFuture<void> scan = f.qrs().scanAll();
+  f.qrs().stop();
+  waitFor(scan);
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::ready);
+  EXPECT_LE(f.qrs().state().outcomes().size(), 200);
 }
 
 TEST(QrsControllerScan, EmptyListCompletesAtOnceAndChangesNothing) {
