@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_path.h"
+#include "held_scanner.h"
 
 #include <QFile>
 #include <QImage>
@@ -18,7 +19,6 @@
 
 #include "app/app_providers.h"
 #include "di/qrs_controller.h"
-#include "logic/operations/scan_ops.h"
 #include "platform/native_path.h"
 #include "services/settings/json_settings_service.h"
 #include "state/provider_container.h"
@@ -68,36 +68,7 @@ void waitFor(const QFuture<void>& f) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 20000));
 }
 
-// Reads a batch in its order, one file at a time as ScanOps::scanOne does,
-// except that `held` is not read until the test lets it go: a file that takes
-// as long as the test wants. A stop drops it, as it drops every later file.
-struct HeldScanner {
-  explicit HeldScanner(QString path) : held(std::move(path)) {}
-
-  QrsController::Scanner scanner() {
-    return [held = held, released = released, batches = batches](
-               QStringList paths, CodeFormats formats, std::shared_ptr<BatchFeed> feed) {
-      batches->append(paths);
-      return QtConcurrent::run([=] {
-        QList<ScanOutcome> outcomes;
-        for (const QString& path : paths) {
-          while (path == held && !released->load() && !feed->stopped()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-          }
-          if (feed->stopped()) break;
-          outcomes.append(ScanOps::scanOne(path, formats));
-          feed->deliver(outcomes.last());
-        }
-        return outcomes;
-      });
-    };
-  }
-
-  QString held;
-  std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
-  // The paths of each batch the controller asked for, on the interface thread.
-  std::shared_ptr<QList<QStringList>> batches = std::make_shared<QList<QStringList>>();
-};
+using test_support::HeldScanner;
 
 bool waitForOutcome(QrsController& qrs, const QString& path) {
   return QTest::qWaitFor([&] { return qrs.state().outcomes().find(path) != nullptr; }, 20000);
@@ -302,7 +273,7 @@ TEST(QrsControllerScan, OutcomesArePublishedWhileTheBatchStillRuns) {
   EXPECT_EQ(*f.qrs().state().outcomes().find(hello)->kind(), QrContentKind::url);
   EXPECT_EQ(f.qrs().state().outcomes().find(wifi), nullptr);
 
-  slow.released->store(true);
+  slow.release();
   waitFor(scan);
   const QrsState& s = f.qrs().state();
   EXPECT_EQ(s.phase(), QrsPhase::ready);

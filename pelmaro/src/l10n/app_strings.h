@@ -172,6 +172,8 @@ class AppStrings : public QObject {
   virtual QString captureNotSaved() const = 0;
   // How many codes one image holds, for a row that has more than one.
   Q_INVOKABLE virtual QString codeCount(int codes) const = 0;
+  // How far the running batch is: steps done of the steps known, "12 of 500".
+  Q_INVOKABLE virtual QString progressCount(int done, int total) const = 0;
   // The page of a document a code is on, counted from 1.
   Q_INVOKABLE virtual QString pageNumber(int page) const = 0;
   // The open dialog's file types; the first offers images and PDFs together,

@@ -43,6 +43,9 @@ class AppStringsId final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Pas naik pesawat"); }
   QString statusNoQr() const override { return QStringLiteral("Kode QR tidak ditemukan"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" dari ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Gambar tidak didukung"); }
   QString statusFailed() const override { return QStringLiteral("gagal"); }
   QString copyText() const override { return QStringLiteral("Salin teks terdekode"); }

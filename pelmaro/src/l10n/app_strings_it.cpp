@@ -45,6 +45,9 @@ class AppStringsIt final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Carta d’imbarco"); }
   QString statusNoQr() const override { return QStringLiteral("Nessun codice QR trovato"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" di ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Immagine non supportata"); }
   QString statusFailed() const override { return QStringLiteral("errore"); }
   QString copyText() const override { return QStringLiteral("Copia il testo decodificato"); }

@@ -43,6 +43,9 @@ class AppStringsJa final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("搭乗券"); }
   QString statusNoQr() const override { return QStringLiteral("QR コードが見つかりません"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("対応していない画像"); }
   QString statusFailed() const override { return QStringLiteral("失敗"); }
   QString copyText() const override { return QStringLiteral("デコードしたテキストをコピー"); }

@@ -43,6 +43,9 @@ class AppStringsKo final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("탑승권"); }
   QString statusNoQr() const override { return QStringLiteral("QR 코드를 찾을 수 없음"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("지원하지 않는 이미지"); }
   QString statusFailed() const override { return QStringLiteral("실패"); }
   QString copyText() const override { return QStringLiteral("디코딩된 텍스트 복사"); }

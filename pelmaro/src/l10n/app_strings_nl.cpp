@@ -45,6 +45,9 @@ class AppStringsNl final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Instapkaart"); }
   QString statusNoQr() const override { return QStringLiteral("Geen QR-code gevonden"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" van ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Niet-ondersteunde afbeelding"); }
   QString statusFailed() const override { return QStringLiteral("mislukt"); }
   QString copyText() const override { return QStringLiteral("Gedecodeerde tekst kopiëren"); }

@@ -51,6 +51,9 @@ class AppStringsPl final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Karta pokładowa"); }
   QString statusNoQr() const override { return QStringLiteral("Nie znaleziono kodu QR"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" z ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Nieobsługiwany obraz"); }
   QString statusFailed() const override { return QStringLiteral("błąd"); }
   QString copyText() const override { return QStringLiteral("Skopiuj odczytany tekst"); }

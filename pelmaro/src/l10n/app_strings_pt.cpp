@@ -45,6 +45,9 @@ class AppStringsPt final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Cartão de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("Nenhum código QR encontrado"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" de ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Imagem não compatível"); }
   QString statusFailed() const override { return QStringLiteral("falhou"); }
   QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }

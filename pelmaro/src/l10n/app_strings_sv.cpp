@@ -45,6 +45,9 @@ class AppStringsSv final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Boardingkort"); }
   QString statusNoQr() const override { return QStringLiteral("Ingen QR-kod hittades"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" av ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Bilden stöds inte"); }
   QString statusFailed() const override { return QStringLiteral("misslyckades"); }
   QString copyText() const override { return QStringLiteral("Kopiera avkodad text"); }

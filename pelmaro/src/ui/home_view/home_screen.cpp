@@ -66,11 +66,15 @@ HomeScreen::HomeScreen(
     if (busy_ == controller_.busy()) return;
     busy_ = controller_.busy();
     progress_ = -1;
+    progressDone_ = 0;
+    progressTotal_ = 0;
     Q_EMIT progressChanged();
     Q_EMIT busyChanged();
   });
   connect(&controller, &QrsController::progressChanged, this, [this](int done, int total) {
     progress_ = total > 0 ? double(done) / total : -1;
+    progressDone_ = total > 0 ? done : 0;
+    progressTotal_ = std::max(total, 0);
     Q_EMIT progressChanged();
   });
   connect(&controller, &QrsController::scanFailed, this, &HomeScreen::scanFailed);

@@ -56,6 +56,10 @@ class HomeScreen : public QObject {
   Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
   // Fraction of the running batch that is done, or -1 while nothing is known.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+  // Steps done and steps known of the running batch, for "12 of 500"; the
+  // total is 0 while nothing is known.
+  Q_PROPERTY(int progressDone READ progressDone NOTIFY progressChanged)
+  Q_PROPERTY(int progressTotal READ progressTotal NOTIFY progressChanged)
   // Some listed file has an outcome: there is something to copy or save.
   Q_PROPERTY(bool hasResults READ hasResults NOTIFY hasResultsChanged)
   // Batches also read barcodes other than QR codes; kept in the settings.
@@ -85,6 +89,8 @@ class HomeScreen : public QObject {
   bool busy() const;
   int fileCount() const;
   double progress() const { return progress_; }
+  int progressDone() const { return progressDone_; }
+  int progressTotal() const { return progressTotal_; }
   bool hasResults() const;
   bool otherFormats() const;
   void setOtherFormats(bool on);
@@ -122,6 +128,8 @@ class HomeScreen : public QObject {
   OutsideIntake* outside_;
   bool busy_ = false;
   double progress_ = -1;
+  int progressDone_ = 0;
+  int progressTotal_ = 0;
   // The list as last seen, to tell when pasted copies may have left it.
   QStringList knownFiles_;
 };

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "fixture_path.h"
+#include "held_scanner.h"
+
+#include <QtTest/QTest>
+
+#include "home_program.h"
+
+namespace {
+
+using home_test::Program;
+using test_support::HeldScanner;
+
+// While a batch runs, the rows already read show their outcome and the
+// results area counts the steps done.
+TEST(HomeBatch, RowsFillInAndTheCountShowsWhileTheBatchRuns) {
+  QTemporaryDir data;
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  HeldScanner slow(fixture("wifi.png"));
+  p.qrs().setScanner(slow.scanner());
+  p.dialog->answers = {{fixture("hello.png"), fixture("blank.png"), fixture("wifi.png")}};
+  p.click("addButton");
+  EXPECT_FALSE(p.find("progressCount")->property("visible").toBool());
+
+  p.click("scanButton");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return p.find("progressCount")->property("text").toString() == "2 of 3"; }, 20000));
+  EXPECT_TRUE(p.home().busy());
+  EXPECT_TRUE(p.find("progressCount")->property("visible").toBool());
+  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowIcon"), "qr_code_2");
+  EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowIcon"), "hide_image");
+  EXPECT_EQ(p.rowText(p.row("resultList", 2), "rowIcon"), "help_outline");
+
+  slow.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
+  Program::settle();
+  EXPECT_FALSE(p.find("progressCount")->property("visible").toBool());
+  EXPECT_EQ(p.rowText(p.row("resultList", 2), "rowIcon"), "qr_code_2");
+}
+
+}  // namespace
