@@ -307,6 +307,15 @@ TEST(QrsControllerScan, StopKeepsWhatWasReadAndLeavesTheRestUnread) {
   EXPECT_NE(s.outcomes().find(hello), nullptr);
   EXPECT_EQ(s.outcomes().find(blank), nullptr);
   EXPECT_EQ(s.outcomes().find(wifi), nullptr);
+  EXPECT_FALSE(s.leftUnread(hello));
+  EXPECT_TRUE(s.leftUnread(blank));
+  EXPECT_TRUE(s.leftUnread(wifi));
+
+  // Once read, a file is no longer one the stop left.
+  slow.release();
+  waitFor(f.qrs().scanFiles({blank}));
+  EXPECT_FALSE(f.qrs().state().leftUnread(blank));
+  EXPECT_TRUE(f.qrs().state().leftUnread(wifi));
 }
 
 // The real worker ends a stopped batch too, however much of it was left.

@@ -40,4 +40,34 @@ TEST(HomeBatch, RowsFillInAndTheCountShowsWhileTheBatchRuns) {
   EXPECT_EQ(p.rowText(p.row("resultList", 2), "rowIcon"), "qr_code_2");
 }
 
+// Stop takes the scan button's place while a batch runs; what was read
+// stays, and the rows it did not reach say so.
+TEST(HomeBatch, StopKeepsWhatWasReadAndTheRestSaysNotRead) {
+  QTemporaryDir data;
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  HeldScanner slow(fixture("blank.png"));
+  p.qrs().setScanner(slow.scanner());
+  p.dialog->answers = {{fixture("hello.png"), fixture("blank.png"), fixture("wifi.png")}};
+  p.click("addButton");
+  EXPECT_FALSE(p.find("stopScanButton")->property("visible").toBool());
+
+  p.click("scanButton");
+  EXPECT_TRUE(p.find("stopScanButton")->property("visible").toBool());
+  EXPECT_FALSE(p.find("scanButton")->property("visible").toBool());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return p.rowText(p.row("resultList", 0), "rowIcon") == "qr_code_2"; }, 20000));
+  p.click("stopScanButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
+  Program::settle();
+
+  EXPECT_FALSE(p.find("stopScanButton")->property("visible").toBool());
+  EXPECT_TRUE(p.find("scanButton")->property("visible").toBool());
+  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowDetail"), "https://example.com/hello");
+  for (int row : {1, 2}) {
+    EXPECT_EQ(p.rowText(p.row("resultList", row), "rowIcon"), "help_outline");
+    EXPECT_EQ(p.rowText(p.row("resultList", row), "rowDetail"), "Not read");
+  }
+}
+
 }  // namespace

@@ -181,12 +181,14 @@ void QrsController::removeFile(const QString& path) {
   files.removeOne(path);
   OutcomeMap outcomes = state_.outcomes();
   outcomes.remove(path);
-  publish(state_.copyWith(std::move(files), std::move(outcomes)));
+  QSet<QString> unread = state_.unread();
+  unread.remove(path);
+  publish(state_.copyWith(std::move(files), std::move(outcomes)).withUnread(std::move(unread)));
   saveFiles();
 }
 
 void QrsController::clearFiles() {
-  publish(state_.copyWith(QStringList{}, OutcomeMap{}));
+  publish(state_.copyWith(QStringList{}, OutcomeMap{}).withUnread({}));
   saveFiles();
 }
 
@@ -286,12 +288,22 @@ QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
   watcher->setFuture(scan);
 
   scan.then(this,
-            [this, done, watcher, merge](const QList<ScanOutcome>& outcomes) {
+            [this, done, watcher, merge, batch](const QList<ScanOutcome>& outcomes) {
               watcher->deleteLater();
+              const bool stopped = stopping_;
               endBatch();
               OutcomeMap byPath = merge ? state_.outcomes() : OutcomeMap{};
               for (const ScanOutcome& o : outcomes) byPath.put(o);
-              publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready));
+              QSet<QString> unread = merge ? state_.unread() : QSet<QString>{};
+              for (const QString& path : batch) {
+                if (byPath.find(path) != nullptr) {
+                  unread.remove(path);
+                } else if (stopped) {
+                  unread.insert(path);
+                }
+              }
+              publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready)
+                          .withUnread(std::move(unread)));
               done->finish();
             })
       .onFailed(this, [this, done, watcher, before, kept] {

@@ -44,6 +44,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString kindGs1 READ kindGs1 CONSTANT)
   Q_PROPERTY(QString kindBoardingPass READ kindBoardingPass CONSTANT)
   Q_PROPERTY(QString statusNoQr READ statusNoQr CONSTANT)
+  Q_PROPERTY(QString statusNotRead READ statusNotRead CONSTANT)
   Q_PROPERTY(QString statusUnsupported READ statusUnsupported CONSTANT)
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
   Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
@@ -132,6 +133,8 @@ class AppStrings : public QObject {
   virtual QString kindGs1() const = 0;       // GS1 element strings (batch, expiry ...)
   virtual QString kindBoardingPass() const = 0;
   virtual QString statusNoQr() const = 0;
+  // A row a stopped batch did not reach: it has no outcome.
+  virtual QString statusNotRead() const = 0;
   virtual QString statusUnsupported() const = 0;
   virtual QString statusFailed() const = 0;
   // A PDF that asks for a password to be opened, and one that cannot be.

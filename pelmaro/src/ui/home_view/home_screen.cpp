@@ -77,6 +77,7 @@ HomeScreen::HomeScreen(
     progressTotal_ = std::max(total, 0);
     Q_EMIT progressChanged();
   });
+  connect(&controller, &QrsController::stoppingChanged, this, &HomeScreen::stoppingChanged);
   connect(&controller, &QrsController::scanFailed, this, &HomeScreen::scanFailed);
   connect(&controller, &QrsController::filesNotSaved, this, &HomeScreen::filesNotSaved);
 }
@@ -109,6 +110,7 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
 // system deals in non-const objects.
 AppStrings* HomeScreen::texts() const { return const_cast<AppStrings*>(texts_.value()); }
 bool HomeScreen::busy() const { return busy_; }
+bool HomeScreen::stopping() const { return controller_.stopping(); }
 int HomeScreen::fileCount() const { return controller_.fileCount(); }
 
 void HomeScreen::removeFile(const QString& path) {
@@ -130,6 +132,8 @@ void HomeScreen::scan() {
   if (intake_->listing()) return;
   controller_.scanAll();
 }
+
+void HomeScreen::stopScan() { controller_.stop(); }
 
 bool HomeScreen::copy(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -53,6 +53,8 @@ class HomeScreen : public QObject {
   // The texts of the interface language in force; a new object when it changes.
   Q_PROPERTY(pelmaro::AppStrings* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+  // Stop was pressed and the running batch has not ended yet.
+  Q_PROPERTY(bool stopping READ stopping NOTIFY stoppingChanged)
   Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
   // Fraction of the running batch that is done, or -1 while nothing is known.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
@@ -87,6 +89,7 @@ class HomeScreen : public QObject {
   CaptureSettings* captureSettings() const { return captureSettings_; }
   AppStrings* texts() const;
   bool busy() const;
+  bool stopping() const;
   int fileCount() const;
   double progress() const { return progress_; }
   int progressDone() const { return progressDone_; }
@@ -100,12 +103,15 @@ class HomeScreen : public QObject {
   Q_INVOKABLE void removeFile(const QString& path);
   Q_INVOKABLE void clearFiles();
   Q_INVOKABLE void scan();
+  // Ends the running batch without waiting for it: what was read stays.
+  Q_INVOKABLE void stopScan();
   // Puts the text on the clipboard exactly as it is; false when the clipboard
   // did not take it.
   Q_INVOKABLE bool copy(const QString& text);
 
  Q_SIGNALS:
   void busyChanged();
+  void stoppingChanged();
   void textsChanged();
   void fileCountChanged();
   void progressChanged();
