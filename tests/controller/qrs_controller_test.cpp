@@ -331,6 +331,35 @@ TEST(QrsControllerScan, AStoppedBatchOfTheRealWorkerEnds) {
   EXPECT_LE(f.qrs().state().outcomes().size(), 200);
 }
 
+// Only the files without an outcome are read again; the others keep theirs,
+// and scanAll still reads everything.
+TEST(QrsControllerScan, ScanUnreadReadsOnlyFilesWithoutAnOutcome) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  HeldScanner reader(QString{});
+  f.qrs().setScanner(reader.scanner());
+  f.qrs().addFiles({hello, blank});
+  EXPECT_EQ(f.qrs().unreadCount(), 2);
+  waitFor(f.qrs().scanAll());
+  EXPECT_EQ(f.qrs().unreadCount(), 0);
+  EXPECT_TRUE(f.qrs().scanUnread().isFinished());  // nothing to read
+  f.qrs().addFiles({wifi});
+  EXPECT_EQ(f.qrs().unreadCount(), 1);
+
+  waitFor(f.qrs().scanUnread());
+  ASSERT_EQ(reader.batches->size(), 2);
+  EXPECT_EQ(reader.batches->at(1), QStringList{wifi});
+  const QrsState& s = f.qrs().state();
+  ASSERT_EQ(s.outcomes().size(), 3);
+  EXPECT_EQ(*s.outcomes().find(wifi)->kind(), QrContentKind::wifi);
+  EXPECT_EQ(f.qrs().unreadCount(), 0);
+
+  waitFor(f.qrs().scanAll());
+  EXPECT_EQ(reader.batches->at(2), (QStringList{hello, blank, wifi}));
+}
+
 TEST(QrsControllerScan, EmptyListCompletesAtOnceAndChangesNothing) {
   Fixture f;
   QSignalSpy published(&f.qrs(), &QrsController::stateChanged);

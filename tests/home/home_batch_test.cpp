@@ -70,4 +70,42 @@ TEST(HomeBatch, StopKeepsWhatWasReadAndTheRestSaysNotRead) {
   }
 }
 
+// The scan button counts and reads the files without an outcome; once every
+// file has one it reads them all again, as Shift+Ctrl+Enter always does.
+TEST(HomeBatch, TheScanButtonReadsWhatHasNoOutcomeYet) {
+  QTemporaryDir data;
+  Program p(data.path());
+  ASSERT_TRUE(p.result.started) << p.result.error.toStdString();
+  p.show();
+  HeldScanner reader(QString{});
+  p.qrs().setScanner(reader.scanner());
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  const auto scanText = [&] { return p.find("scanButton")->property("text").toString(); };
+  const auto batchEnds = [&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.home().busy(); }, 20000));
+    Program::settle();
+  };
+  p.dialog->answers = {{hello, blank}};
+  p.click("addButton");
+  p.click("scanButton");
+  batchEnds();
+  EXPECT_EQ(scanText(), "Decode 2 images");  // all read: all again
+
+  p.dialog->answers = {{wifi}};
+  p.click("addButton");
+  EXPECT_EQ(scanText(), "Decode 1 image");
+  p.click("scanButton");
+  batchEnds();
+  EXPECT_EQ(reader.batches->last(), QStringList{wifi});
+  EXPECT_EQ(scanText(), "Decode 3 images");
+
+  const qsizetype before = reader.batches->size();
+  QTest::keyClick(p.window.get(), Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
+  batchEnds();
+  ASSERT_EQ(reader.batches->size(), before + 1);
+  EXPECT_EQ(reader.batches->last(), (QStringList{hello, blank, wifi}));
+}
+
 }  // namespace

@@ -211,6 +211,23 @@ void QrsController::restoreFiles(const QStringList& files, const OutcomeMap& out
 
 QFuture<void> QrsController::scanAll() { return scan(state_.files(), false); }
 
+namespace {
+QStringList withoutOutcome(const QrsState& state) {
+  QStringList unread;
+  QSet<QString> seen;
+  for (const QString& path : state.files()) {
+    if (state.outcomes().find(path) != nullptr || seen.contains(path)) continue;
+    seen.insert(path);
+    unread.append(path);
+  }
+  return unread;
+}
+}  // namespace
+
+QFuture<void> QrsController::scanUnread() { return scan(withoutOutcome(state_), true); }
+
+int QrsController::unreadCount() const { return static_cast<int>(withoutOutcome(state_).size()); }
+
 QFuture<void> QrsController::scanFiles(const QStringList& paths) {
   QStringList batch;
   for (const QString& path : paths) {

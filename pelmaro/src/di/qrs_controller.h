@@ -51,6 +51,10 @@ class QrsController : public QObject {
   // each file's outcome joins the state as it is made, a few times a second
   // at most; the state at the end holds the outcomes in the list's order.
   QFuture<void> scanAll();
+  // Scans the listed files that have no outcome yet and keeps the others'.
+  QFuture<void> scanUnread();
+  // How many listed files have no outcome: what scanUnread() would read.
+  int unreadCount() const;
   // Scans only those of `paths` that are listed and keeps every other
   // outcome as it is: a new image is read without reading the list again.
   QFuture<void> scanFiles(const QStringList& paths);

@@ -45,6 +45,7 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString kindBoardingPass READ kindBoardingPass CONSTANT)
   Q_PROPERTY(QString statusNoQr READ statusNoQr CONSTANT)
   Q_PROPERTY(QString statusNotRead READ statusNotRead CONSTANT)
+  Q_PROPERTY(QString scanAllAgain READ scanAllAgain CONSTANT)
   Q_PROPERTY(QString statusUnsupported READ statusUnsupported CONSTANT)
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
   Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
@@ -113,6 +114,8 @@ class AppStrings : public QObject {
   virtual QString infoText() const = 0;
   // Label of the scan button for the number of listed files.
   Q_INVOKABLE virtual QString scanButton(int fileCount) const = 0;
+  // The scan button's second way, in its tooltip: every file read again.
+  virtual QString scanAllAgain() const = 0;
   virtual QString idleTitle() const = 0;
   virtual QString idleSubtitle() const = 0;
   // Heading line of the results area for the number of listed files.

@@ -43,6 +43,7 @@ class AppStringsJa final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("搭乗券"); }
   QString statusNoQr() const override { return QStringLiteral("QR コードが見つかりません"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+クリック：すべて再デコード"); }
   QString statusNotRead() const override { return QStringLiteral("未読み取り"); }
   QString progressCount(int done, int total) const override {
     return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);

@@ -43,6 +43,7 @@ class AppStringsKo final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("탑승권"); }
   QString statusNoQr() const override { return QStringLiteral("QR 코드를 찾을 수 없음"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+클릭: 모두 다시 디코딩"); }
   QString statusNotRead() const override { return QStringLiteral("읽지 않음"); }
   QString progressCount(int done, int total) const override {
     return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);

@@ -269,7 +269,8 @@ Item {
             visible: !HomeScreen.busy
             iconName: "qr_code_scanner"
             enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy && !HomeScreen.intake.listing
-            text: HomeScreen.texts.scanButton(HomeScreen.fileCount)
+            // Counts what it reads: the files without an outcome, or all again.
+            text: HomeScreen.texts.scanButton(HomeScreen.scanCount)
             readonly property string shortcut: AmbrelStyle.shortcutText("Ctrl+Enter")
             Accessible.name: text
             Accessible.description: shortcut
@@ -280,14 +281,18 @@ Item {
             Keys.onEnterPressed: scanButton.clicked()
             onClicked: {
                 const fromKeyboard = scanButton.visualFocus
-                HomeScreen.scan()
+                if (HomeScreen.shiftHeld())
+                    HomeScreen.scanAllAgain()
+                else
+                    HomeScreen.scan()
                 if (fromKeyboard)
                     panel.resultsWanted()
             }
             AmbrelPlainToolTip {
                 objectName: "scanToolTip"
                 visible: scanButton.hovered || scanButton.visualFocus
-                text: scanButton.text + " (" + scanButton.shortcut + ")"
+                text: scanButton.text + " (" + scanButton.shortcut + ")\n"
+                      + HomeScreen.texts.scanAllAgain + " (" + AmbrelStyle.shortcutText("Ctrl+Shift+Enter") + ")"
             }
         }
 

@@ -41,6 +41,8 @@ HomeScreen::HomeScreen(
           [this](const QString& text) { return copy(text); }, this)),
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
+  const int unread = controller.unreadCount();
+  scanCount_ = unread > 0 ? unread : controller.fileCount();
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
   connect(&controller_, &QrsController::otherFormatsChanged, this,
           &HomeScreen::otherFormatsChanged);
@@ -58,6 +60,11 @@ HomeScreen::HomeScreen(
       }
       knownFiles_ = files;
       if (!removed.isEmpty()) intake_->letGoOf(removed, undo_->held());
+    }
+    const int unread = controller_.unreadCount();
+    if (const int count = unread > 0 ? unread : controller_.fileCount(); count != scanCount_) {
+      scanCount_ = count;
+      Q_EMIT scanCountChanged();
     }
     if (hasResults_ != hasResults()) {
       hasResults_ = hasResults();
@@ -130,7 +137,20 @@ void HomeScreen::clearFiles() {
 void HomeScreen::scan() {
   // The listing's files would land in the middle of the batch.
   if (intake_->listing()) return;
+  if (controller_.unreadCount() > 0) {
+    controller_.scanUnread();
+  } else {
+    controller_.scanAll();
+  }
+}
+
+void HomeScreen::scanAllAgain() {
+  if (intake_->listing()) return;
   controller_.scanAll();
+}
+
+bool HomeScreen::shiftHeld() const {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 void HomeScreen::stopScan() { controller_.stop(); }

@@ -56,6 +56,9 @@ class HomeScreen : public QObject {
   // Stop was pressed and the running batch has not ended yet.
   Q_PROPERTY(bool stopping READ stopping NOTIFY stoppingChanged)
   Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
+  // How many files the scan button reads: those without an outcome, or all
+  // of them again once every one has one.
+  Q_PROPERTY(int scanCount READ scanCount NOTIFY scanCountChanged)
   // Fraction of the running batch that is done, or -1 while nothing is known.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
   // Steps done and steps known of the running batch, for "12 of 500"; the
@@ -91,6 +94,7 @@ class HomeScreen : public QObject {
   bool busy() const;
   bool stopping() const;
   int fileCount() const;
+  int scanCount() const { return scanCount_; }
   double progress() const { return progress_; }
   int progressDone() const { return progressDone_; }
   int progressTotal() const { return progressTotal_; }
@@ -102,7 +106,12 @@ class HomeScreen : public QObject {
   // filesRemoved() with the message to show beside its Undo.
   Q_INVOKABLE void removeFile(const QString& path);
   Q_INVOKABLE void clearFiles();
+  // Reads the files without an outcome; when every file has one, all again.
   Q_INVOKABLE void scan();
+  // Reads every listed file again, whatever it gave before.
+  Q_INVOKABLE void scanAllAgain();
+  // Whether Shift is held now: a click with it reads every file again.
+  Q_INVOKABLE bool shiftHeld() const;
   // Ends the running batch without waiting for it: what was read stays.
   Q_INVOKABLE void stopScan();
   // Puts the text on the clipboard exactly as it is; false when the clipboard
@@ -114,6 +123,7 @@ class HomeScreen : public QObject {
   void stoppingChanged();
   void textsChanged();
   void fileCountChanged();
+  void scanCountChanged();
   void progressChanged();
   void scanFailed(const QString& message);
   void filesNotSaved(const QString& message);
@@ -133,6 +143,7 @@ class HomeScreen : public QObject {
   CaptureSettings* captureSettings_;
   OutsideIntake* outside_;
   bool busy_ = false;
+  int scanCount_ = 0;
   double progress_ = -1;
   int progressDone_ = 0;
   int progressTotal_ = 0;
