@@ -305,11 +305,19 @@ QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
   watcher->setFuture(scan);
 
   scan.then(this,
-            [this, done, watcher, merge, batch](const QList<ScanOutcome>& outcomes) {
+            [this, done, watcher, merge, batch, kept](const QList<ScanOutcome>& outcomes) {
               watcher->deleteLater();
               const bool stopped = stopping_;
               endBatch();
-              OutcomeMap byPath = merge ? state_.outcomes() : OutcomeMap{};
+              // From the outcomes as the batch found them, so that its own
+              // follow in the list's order rather than in the order they were
+              // read; one removed meanwhile stays removed.
+              OutcomeMap byPath;
+              if (merge) {
+                for (const ScanOutcome& o : kept.values()) {
+                  if (state_.outcomes().find(o.path()) != nullptr) byPath.put(o);
+                }
+              }
               for (const ScanOutcome& o : outcomes) byPath.put(o);
               QSet<QString> unread = merge ? state_.unread() : QSet<QString>{};
               for (const QString& path : batch) {
