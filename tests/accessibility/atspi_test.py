@@ -322,9 +322,6 @@ def drive(args, processes, workdir):
     # was read, each as one item.
     ui.press(ready()[0])
     read_name = "hello.png, URL, https://example.com/hello"
-    ui.wait_for("the read row", lambda: ui.find("list item", read_name))
-    ui.wait_for("the scan to end", lambda: ui.find("push button", "Decode 4 files"))
-    nodes = ui.nodes()
     rows = {
         # name: (description, offers a copy button)
         read_name: ("URL", True),
@@ -333,6 +330,10 @@ def drive(args, processes, workdir):
         # A document says how many codes it holds and the page of its text.
         "invoice.pdf, URL, 2 codes, Page 1, https://example.com/invoice/1": ("URL", True),
     }
+    # Each row fills in when its file is read; the scan has ended once all have.
+    for name in rows:
+        ui.wait_for(f"the row {name!r}", lambda name=name: ui.find("list item", name))
+    nodes = ui.nodes()
     for name, (description, copyable) in rows.items():
         found = ui.find("list item", name, nodes)
         if len(found) != 1:

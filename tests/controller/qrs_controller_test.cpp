@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "fixture_path.h"
+#include "held_scanner.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPromise>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "app/app_providers.h"
 #include "di/qrs_controller.h"
@@ -61,6 +66,12 @@ struct Fixture {
 
 void waitFor(const QFuture<void>& f) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.isFinished(); }, 20000));
+}
+
+using test_support::HeldScanner;
+
+bool waitForOutcome(QrsController& qrs, const QString& path) {
+  return QTest::qWaitFor([&] { return qrs.state().outcomes().find(path) != nullptr; }, 20000);
 }
 
 TEST(QrsControllerBuild, DecodesTheStoredList) {
@@ -196,7 +207,7 @@ TEST(QrsControllerScan, ScansTheListAndKeysOutcomesByPath) {
   EXPECT_EQ(*s.outcomes().find(hello)->kind(), QrContentKind::url);
   EXPECT_EQ(*s.outcomes().find(blank)->error(), "noqr");
   EXPECT_EQ(*s.outcomes().find("/nowhere/x.png")->error(), "missing");
-  EXPECT_EQ(published.count(), 2);  // busy, then ready
+  EXPECT_GE(published.count(), 2);  // busy, the outcomes as they came, ready
 
   // Files added after a scan have no outcome; the others keep theirs.
   f.qrs().addFiles({fixture("wifi.png")});
@@ -243,6 +254,110 @@ TEST(QrsControllerScan, ProgressShowsTheLastCountOfABurst) {
                                  }())
                                      .join(' ')
                                      .toStdString();
+}
+
+// A row fills in once its file is read, while a later file still is.
+TEST(QrsControllerScan, OutcomesArePublishedWhileTheBatchStillRuns) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  HeldScanner slow(wifi);
+  f.qrs().setScanner(slow.scanner());
+  f.qrs().addFiles({hello, blank, wifi});
+  const QFuture<void> scan = f.qrs().scanAll();
+
+  ASSERT_TRUE(waitForOutcome(f.qrs(), blank));
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::busy);
+  EXPECT_FALSE(scan.isFinished());
+  EXPECT_EQ(*f.qrs().state().outcomes().find(hello)->kind(), QrContentKind::url);
+  EXPECT_EQ(f.qrs().state().outcomes().find(wifi), nullptr);
+
+  slow.release();
+  waitFor(scan);
+  const QrsState& s = f.qrs().state();
+  EXPECT_EQ(s.phase(), QrsPhase::ready);
+  ASSERT_EQ(s.outcomes().size(), 3);
+  EXPECT_EQ(s.outcomes().values()[0].path(), hello);
+  EXPECT_EQ(s.outcomes().values()[2].path(), wifi);
+}
+
+// Stop ends the batch without waiting for the file being read: what was
+// read stays, the rest has no outcome, and the next batch runs as usual.
+TEST(QrsControllerScan, StopKeepsWhatWasReadAndLeavesTheRestUnread) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  HeldScanner slow(blank);
+  f.qrs().setScanner(slow.scanner());
+  f.qrs().addFiles({hello, blank, wifi});
+  QSignalSpy stopping(&f.qrs(), &QrsController::stoppingChanged);
+  const QFuture<void> scan = f.qrs().scanAll();
+  ASSERT_TRUE(waitForOutcome(f.qrs(), hello));
+
+  f.qrs().stop();
+  EXPECT_TRUE(f.qrs().stopping());
+  waitFor(scan);
+  const QrsState& s = f.qrs().state();
+  EXPECT_EQ(s.phase(), QrsPhase::ready);
+  EXPECT_FALSE(f.qrs().stopping());
+  EXPECT_EQ(stopping.count(), 2);
+  ASSERT_EQ(s.outcomes().size(), 1);
+  EXPECT_NE(s.outcomes().find(hello), nullptr);
+  EXPECT_EQ(s.outcomes().find(blank), nullptr);
+  EXPECT_EQ(s.outcomes().find(wifi), nullptr);
+  EXPECT_FALSE(s.leftUnread(hello));
+  EXPECT_TRUE(s.leftUnread(blank));
+  EXPECT_TRUE(s.leftUnread(wifi));
+
+  // Once read, a file is no longer one the stop left.
+  slow.release();
+  waitFor(f.qrs().scanFiles({blank}));
+  EXPECT_FALSE(f.qrs().state().leftUnread(blank));
+  EXPECT_TRUE(f.qrs().state().leftUnread(wifi));
+}
+
+// The real worker ends a stopped batch too, however much of it was left.
+TEST(QrsControllerScan, AStoppedBatchOfTheRealWorkerEnds) {
+  Fixture f;
+  QStringList many;
+  for (int i = 0; i < 200; ++i) many.append(fixture("hello.png") + QStringLiteral("?%1").arg(i));
+  f.qrs().addFiles(many);
+  const QFuture<void> scan = f.qrs().scanAll();
+  f.qrs().stop();
+  waitFor(scan);
+  EXPECT_EQ(f.qrs().state().phase(), QrsPhase::ready);
+  EXPECT_LE(f.qrs().state().outcomes().size(), 200);
+}
+
+// Only the files without an outcome are read again; the others keep theirs,
+// and scanAll still reads everything.
+TEST(QrsControllerScan, ScanUnreadReadsOnlyFilesWithoutAnOutcome) {
+  const QString hello = fixture("hello.png");
+  const QString blank = fixture("blank.png");
+  const QString wifi = fixture("wifi.png");
+  Fixture f;
+  HeldScanner reader(QString{});
+  f.qrs().setScanner(reader.scanner());
+  f.qrs().addFiles({hello, blank});
+  EXPECT_EQ(f.qrs().unreadCount(), 2);
+  waitFor(f.qrs().scanAll());
+  EXPECT_EQ(f.qrs().unreadCount(), 0);
+  EXPECT_TRUE(f.qrs().scanUnread().isFinished());  // nothing to read
+  f.qrs().addFiles({wifi});
+  EXPECT_EQ(f.qrs().unreadCount(), 1);
+
+  waitFor(f.qrs().scanUnread());
+  ASSERT_EQ(reader.batches->size(), 2);
+  EXPECT_EQ(reader.batches->at(1), QStringList{wifi});
+  const QrsState& s = f.qrs().state();
+  ASSERT_EQ(s.outcomes().size(), 3);
+  EXPECT_EQ(*s.outcomes().find(wifi)->kind(), QrContentKind::wifi);
+  EXPECT_EQ(f.qrs().unreadCount(), 0);
+
+  waitFor(f.qrs().scanAll());
+  EXPECT_EQ(reader.batches->at(2), (QStringList{hello, blank, wifi}));
 }
 
 TEST(QrsControllerScan, EmptyListCompletesAtOnceAndChangesNothing) {

@@ -194,7 +194,8 @@ TEST(HomeKeyboard, TooltipsShowTheShortcuts) {
   }
   QObject* scanTip = p.find("scanToolTip");
   ASSERT_NE(scanTip, nullptr);
-  EXPECT_EQ(scanTip->property("text").toString(), "Decode 3 files (Ctrl+Enter)");
+  EXPECT_EQ(scanTip->property("text").toString(),
+            "Decode 3 files (Ctrl+Enter)\nShift+click: decode all again (Ctrl+Shift+Enter)");
   EXPECT_EQ(p.eval(p.find("scanButton"), "Accessible.description").toString(), "Ctrl+Enter");
 }
 

@@ -21,6 +21,7 @@
 #include "app/ambrel_context.h"
 #include "app/app_providers.h"
 #include "app/native_services.h"
+#include "di/qrs_controller.h"
 #include "main/pelmaro_main.h"
 #include "started_program.h"
 #include "state/provider_container.h"
@@ -190,6 +191,9 @@ struct Program : test_support::StartedProgram {
   pelmaro::HomeScreen& home() {
     return *engine->singletonInstance<pelmaro::HomeScreen*>(
         qmlTypeId("Pelmaro", 1, 0, "HomeScreen"));
+  }
+  pelmaro::QrsController& qrs() {
+    return ambrel::AmbrelContext::of(*engine)->container().read(pelmaro::qrsProvider);
   }
   // The delegate of row i of a list view, laid out.
   QQuickItem* row(const char* list, int i) {

@@ -197,4 +197,47 @@ TEST(BatchRun, AFileLargerThanTheWholeBudgetIsReadAloneAndTheBatchEnds) {
   EXPECT_EQ(budget.held(), 0);
 }
 
+// A stop asked for while a document is being opened, with the other workers
+// waiting for its pages: no page is read, nothing more is started, and every
+// worker ends.
+TEST(BatchRun, AStopWhileADocumentOpensEndsEveryWorker) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> filesRead{0};
+  std::atomic<int> pagesRead{0};
+  BatchSteps steps;
+  steps.readFile = [&](int file) {
+    ++filesRead;
+    if (file != 0) return 0;
+    // The others have had time to find nothing to take but this file's pages.
+    std::this_thread::sleep_for(50ms);
+    stop = true;
+    return 5;
+  };
+  steps.readPage = [&](int, int, int) { ++pagesRead; };
+  steps.documentRead = [](int) { ADD_FAILURE() << "no document is finished"; };
+  steps.stopped = [&] { return stop.load(); };
+  runBatch(1, 4, steps, [](int, int) {});
+  EXPECT_EQ(filesRead, 1);
+  EXPECT_EQ(pagesRead, 0);
+}
+
+// Files not started when the stop came are never started.
+TEST(BatchRun, AStoppedBatchStartsNoFileAfterTheStop) {
+  std::atomic<bool> stop{false};
+  std::mutex lock;
+  std::vector<int> read;
+  BatchSteps steps;
+  steps.readFile = [&](int file) {
+    const std::lock_guard held(lock);
+    read.push_back(file);
+    if (read.size() == 3) stop = true;
+    return 0;
+  };
+  steps.readPage = [](int, int, int) { ADD_FAILURE() << "no documents here"; };
+  steps.documentRead = [](int) { ADD_FAILURE() << "no documents here"; };
+  steps.stopped = [&] { return stop.load(); };
+  runBatch(100, 1, steps, [](int, int) {});
+  EXPECT_EQ(read, (std::vector<int>{0, 1, 2}));
+}
+
 }  // namespace

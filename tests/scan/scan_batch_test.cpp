@@ -6,6 +6,8 @@
 #include <QFutureWatcher>
 #include <QThread>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <memory>
 
 #include "logic/operations/scan_ops.h"
 
@@ -71,6 +73,34 @@ TEST(ScanBatch, LongMixedBatchIsCompleteInOrderAndReportsProgress) {
   ASSERT_FALSE(progress.isEmpty());
   EXPECT_EQ(progress.last(), paths.size());
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+// The feed is handed every outcome the future ends with, each once.
+TEST(ScanBatch, TheFeedGetsEachOutcomeAsItIsMade) {
+  QStringList paths;
+  for (const Expected& e : kMix) paths.append(fixture(e.file));
+  paths.append(fixture("hello.png"));  // listed twice: delivered twice
+  auto feed = std::make_shared<BatchFeed>();
+  auto future = ScanOps::scan(paths, CodeFormats::qrOnly(), feed);
+  future.waitForFinished();
+  QStringList delivered;
+  for (const ScanOutcome& o : feed->take()) delivered.append(o.path());
+  EXPECT_EQ(delivered.size(), paths.size());
+  std::sort(delivered.begin(), delivered.end());
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(delivered, paths);
+  EXPECT_TRUE(feed->take().isEmpty());
+}
+
+// A batch whose feed is stopped before it starts reads nothing.
+TEST(ScanBatch, AStoppedFeedStartsNoFile) {
+  auto feed = std::make_shared<BatchFeed>();
+  feed->stop();
+  auto future =
+      ScanOps::scan({fixture("hello.png"), fixture("blank.png")}, CodeFormats::qrOnly(), feed);
+  future.waitForFinished();
+  EXPECT_TRUE(future.result().isEmpty());
+  EXPECT_TRUE(feed->take().isEmpty());
 }
 
 TEST(ScanBatch, EmptyBatchFinishesWithAnEmptyRange) {

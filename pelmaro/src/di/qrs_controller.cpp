@@ -71,8 +71,20 @@ std::optional<QString> nativeFormOf(const nlohmann::json& item) {
 const ambrel::Provider<QrsController> qrsProvider{
     "qrsProvider", [](ambrel::ProviderContainer& c) { return std::make_shared<QrsController>(c); }};
 
+namespace {
+constexpr int kProgressSettleMs = 200;
+// Outcomes are gathered and published at most this often: a quick batch
+// would otherwise rebuild the list's rows for every file.
+constexpr int kDeliveryMs = 33;
+}  // namespace
+
 QrsController::QrsController(ambrel::ProviderContainer& container, QObject* parent)
-    : QObject(parent), container_(container) {
+    : QObject(parent),
+      container_(container),
+      scanner_(&ScanOps::scan),
+      deliveries_(new QTimer(this)) {
+  deliveries_->setInterval(kDeliveryMs);
+  connect(deliveries_, &QTimer::timeout, this, &QrsController::takeDelivered);
   auto& settings = container_.read(ambrel::settingsServiceProvider);
   state_ = QrsState(decodeFiles(settings.getString("qrs.files")), OutcomeMap{}, QrsPhase::idle);
   otherFormats_ = settings.getString("qrs.otherFormats") == QStringLiteral("true");
@@ -169,12 +181,14 @@ void QrsController::removeFile(const QString& path) {
   files.removeOne(path);
   OutcomeMap outcomes = state_.outcomes();
   outcomes.remove(path);
-  publish(state_.copyWith(std::move(files), std::move(outcomes)));
+  QSet<QString> unread = state_.unread();
+  unread.remove(path);
+  publish(state_.copyWith(std::move(files), std::move(outcomes)).withUnread(std::move(unread)));
   saveFiles();
 }
 
 void QrsController::clearFiles() {
-  publish(state_.copyWith(QStringList{}, OutcomeMap{}));
+  publish(state_.copyWith(QStringList{}, OutcomeMap{}).withUnread({}));
   saveFiles();
 }
 
@@ -197,6 +211,23 @@ void QrsController::restoreFiles(const QStringList& files, const OutcomeMap& out
 
 QFuture<void> QrsController::scanAll() { return scan(state_.files(), false); }
 
+namespace {
+QStringList withoutOutcome(const QrsState& state) {
+  QStringList unread;
+  QSet<QString> seen;
+  for (const QString& path : state.files()) {
+    if (state.outcomes().find(path) != nullptr || seen.contains(path)) continue;
+    seen.insert(path);
+    unread.append(path);
+  }
+  return unread;
+}
+}  // namespace
+
+QFuture<void> QrsController::scanUnread() { return scan(withoutOutcome(state_), true); }
+
+int QrsController::unreadCount() const { return static_cast<int>(withoutOutcome(state_).size()); }
+
 QFuture<void> QrsController::scanFiles(const QStringList& paths) {
   QStringList batch;
   for (const QString& path : paths) {
@@ -205,20 +236,49 @@ QFuture<void> QrsController::scanFiles(const QStringList& paths) {
   return scan(batch, true);
 }
 
-namespace {
-constexpr int kProgressSettleMs = 200;
-}  // namespace
+void QrsController::setScanner(Scanner scanner) { scanner_ = std::move(scanner); }
+
+void QrsController::stop() {
+  if (!busy() || stopping_ || !feed_) return;
+  feed_->stop();
+  stopping_ = true;
+  Q_EMIT stoppingChanged();
+}
+
+void QrsController::endBatch() {
+  // What is still waiting is in the batch's own list of outcomes.
+  deliveries_->stop();
+  feed_.reset();
+  if (!stopping_) return;
+  stopping_ = false;
+  Q_EMIT stoppingChanged();
+}
+
+void QrsController::takeDelivered() {
+  if (!feed_) return;
+  const QList<ScanOutcome> delivered = feed_->take();
+  if (delivered.isEmpty()) return;
+  OutcomeMap outcomes = state_.outcomes();
+  for (const ScanOutcome& o : delivered) outcomes.put(o);
+  publish(state_.copyWith(std::nullopt, std::move(outcomes)));
+}
 
 QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
   if (batch.isEmpty() || busy()) return QtFuture::makeReadyFuture();
   const QrsPhase before = state_.phase();
-  publish(state_.copyWith(std::nullopt, std::nullopt, QrsPhase::busy));
+  // A batch that replaces every outcome starts from none, so that its rows
+  // fill in as it reads them rather than keep an older outcome until the end.
+  const OutcomeMap kept = state_.outcomes();
+  publish(merge ? state_.copyWith(std::nullopt, std::nullopt, QrsPhase::busy)
+                : state_.copyWith(std::nullopt, OutcomeMap{}, QrsPhase::busy));
+  feed_ = std::make_shared<BatchFeed>();
+  deliveries_->start();
 
   auto done = std::make_shared<QPromise<void>>();
   done->start();
   QFuture<void> result = done->future();
 
-  QFuture<QList<ScanOutcome>> scan = ScanOps::scan(batch, formats());
+  QFuture<QList<ScanOutcome>> scan = scanner_(batch, formats(), feed_);
   auto* watcher = new QFutureWatcher<QList<ScanOutcome>>(this);
   // The total grows while the batch runs: a document counts once per page
   // once it is opened.
@@ -245,19 +305,39 @@ QFuture<void> QrsController::scan(const QStringList& batch, bool merge) {
   watcher->setFuture(scan);
 
   scan.then(this,
-            [this, done, watcher, merge](const QList<ScanOutcome>& outcomes) {
+            [this, done, watcher, merge, batch, kept](const QList<ScanOutcome>& outcomes) {
               watcher->deleteLater();
-              OutcomeMap byPath = merge ? state_.outcomes() : OutcomeMap{};
+              const bool stopped = stopping_;
+              endBatch();
+              // From the outcomes as the batch found them, so that its own
+              // follow in the list's order rather than in the order they were
+              // read; one removed meanwhile stays removed.
+              OutcomeMap byPath;
+              if (merge) {
+                for (const ScanOutcome& o : kept.values()) {
+                  if (state_.outcomes().find(o.path()) != nullptr) byPath.put(o);
+                }
+              }
               for (const ScanOutcome& o : outcomes) byPath.put(o);
-              publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready));
+              QSet<QString> unread = merge ? state_.unread() : QSet<QString>{};
+              for (const QString& path : batch) {
+                if (byPath.find(path) != nullptr) {
+                  unread.remove(path);
+                } else if (stopped) {
+                  unread.insert(path);
+                }
+              }
+              publish(state_.copyWith(std::nullopt, std::move(byPath), QrsPhase::ready)
+                          .withUnread(std::move(unread)));
               done->finish();
             })
-      .onFailed(this, [this, done, watcher, before] {
+      .onFailed(this, [this, done, watcher, before, kept] {
         const std::exception_ptr error = std::current_exception();
         watcher->deleteLater();
+        endBatch();
         const QString message = messageOf(error);
         qWarning("Scanning failed: %s", qUtf8Printable(message));
-        publish(state_.copyWith(std::nullopt, std::nullopt, before));
+        publish(state_.copyWith(std::nullopt, kept, before));
         Q_EMIT scanFailed(message);
         done->setException(error);
         done->finish();

@@ -44,6 +44,8 @@ class AppStrings : public QObject {
   Q_PROPERTY(QString kindGs1 READ kindGs1 CONSTANT)
   Q_PROPERTY(QString kindBoardingPass READ kindBoardingPass CONSTANT)
   Q_PROPERTY(QString statusNoQr READ statusNoQr CONSTANT)
+  Q_PROPERTY(QString statusNotRead READ statusNotRead CONSTANT)
+  Q_PROPERTY(QString scanAllAgain READ scanAllAgain CONSTANT)
   Q_PROPERTY(QString statusUnsupported READ statusUnsupported CONSTANT)
   Q_PROPERTY(QString statusFailed READ statusFailed CONSTANT)
   Q_PROPERTY(QString statusLocked READ statusLocked CONSTANT)
@@ -115,6 +117,8 @@ class AppStrings : public QObject {
   virtual QString infoText() const = 0;
   // Label of the scan button for the number of listed files.
   Q_INVOKABLE virtual QString scanButton(int fileCount) const = 0;
+  // The scan button's second way, in its tooltip: every file read again.
+  virtual QString scanAllAgain() const = 0;
   virtual QString idleTitle() const = 0;
   virtual QString idleSubtitle() const = 0;
   // Heading line of the results area for the number of listed files.
@@ -135,6 +139,8 @@ class AppStrings : public QObject {
   virtual QString kindGs1() const = 0;       // GS1 element strings (batch, expiry ...)
   virtual QString kindBoardingPass() const = 0;
   virtual QString statusNoQr() const = 0;
+  // A row a stopped batch did not reach: it has no outcome.
+  virtual QString statusNotRead() const = 0;
   virtual QString statusUnsupported() const = 0;
   virtual QString statusFailed() const = 0;
   // A PDF that asks for a password to be opened, and one that cannot be.
@@ -179,6 +185,8 @@ class AppStrings : public QObject {
   virtual QString captureNotSaved() const = 0;
   // How many codes one image holds, for a row that has more than one.
   Q_INVOKABLE virtual QString codeCount(int codes) const = 0;
+  // How far the running batch is: steps done of the steps known, "12 of 500".
+  Q_INVOKABLE virtual QString progressCount(int done, int total) const = 0;
   // The page of a document a code is on, counted from 1.
   Q_INVOKABLE virtual QString pageNumber(int page) const = 0;
   // The open dialog's file types; the first offers images and PDFs together,

@@ -51,6 +51,11 @@ class AppStringsCs final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Palubní vstupenka"); }
   QString statusNoQr() const override { return QStringLiteral("QR kód nenalezen"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+klik: dekódovat vše znovu"); }
+  QString statusNotRead() const override { return QStringLiteral("Nepřečteno"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" z ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Nepodporovaný obrázek"); }
   QString statusFailed() const override { return QStringLiteral("Nepodařilo se přečíst"); }
   QString copyText() const override { return QStringLiteral("Kopírovat dekódovaný text"); }

@@ -45,6 +45,11 @@ class AppStringsDe final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Bordkarte"); }
   QString statusNoQr() const override { return QStringLiteral("Kein QR-Code gefunden"); }
+  QString scanAllAgain() const override { return QStringLiteral("Umschalt+Klick: alle erneut dekodieren"); }
+  QString statusNotRead() const override { return QStringLiteral("Nicht gelesen"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" von ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Nicht unterstütztes Bild"); }
   QString statusFailed() const override { return QStringLiteral("Konnte nicht gelesen werden"); }
   QString copyText() const override { return QStringLiteral("Dekodierten Text kopieren"); }

@@ -45,6 +45,11 @@ class AppStringsEn final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Boarding pass"); }
   QString statusNoQr() const override { return QStringLiteral("No QR code found"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+click: decode all again"); }
+  QString statusNotRead() const override { return QStringLiteral("Not read"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" of ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Unsupported image"); }
   QString statusFailed() const override { return QStringLiteral("Could not be read"); }
   QString copyText() const override { return QStringLiteral("Copy decoded text"); }

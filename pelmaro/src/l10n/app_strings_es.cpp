@@ -45,6 +45,11 @@ class AppStringsEs final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Tarjeta de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("No se ha encontrado ningún código QR"); }
+  QString scanAllAgain() const override { return QStringLiteral("Mayús+clic: decodificar todo de nuevo"); }
+  QString statusNotRead() const override { return QStringLiteral("No leído"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" de ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Imagen no compatible"); }
   QString statusFailed() const override { return QStringLiteral("No se ha podido leer"); }
   QString copyText() const override { return QStringLiteral("Copiar el texto decodificado"); }

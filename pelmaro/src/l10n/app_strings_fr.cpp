@@ -45,6 +45,11 @@ class AppStringsFr final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Carte d’embarquement"); }
   QString statusNoQr() const override { return QStringLiteral("Aucun code QR trouvé"); }
+  QString scanAllAgain() const override { return QStringLiteral("Maj+clic : tout décoder à nouveau"); }
+  QString statusNotRead() const override { return QStringLiteral("Non lu"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" sur ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Image non prise en charge"); }
   QString statusFailed() const override { return QStringLiteral("Lecture impossible"); }
   QString copyText() const override { return QStringLiteral("Copier le texte décodé"); }

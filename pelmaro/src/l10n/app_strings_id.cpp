@@ -43,6 +43,11 @@ class AppStringsId final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Pas naik pesawat"); }
   QString statusNoQr() const override { return QStringLiteral("Kode QR tidak ditemukan"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+klik: pindai semua lagi"); }
+  QString statusNotRead() const override { return QStringLiteral("Belum dibaca"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" dari ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Gambar tidak didukung"); }
   QString statusFailed() const override { return QStringLiteral("Tidak dapat dibaca"); }
   QString copyText() const override { return QStringLiteral("Salin teks terdekode"); }

@@ -43,6 +43,11 @@ class AppStringsIt final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Carta d’imbarco"); }
   QString statusNoQr() const override { return QStringLiteral("Nessun codice QR trovato"); }
+  QString scanAllAgain() const override { return QStringLiteral("Maiusc+clic: decodifica di nuovo tutto"); }
+  QString statusNotRead() const override { return QStringLiteral("Non letto"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" di ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Immagine non supportata"); }
   QString statusFailed() const override { return QStringLiteral("Lettura non riuscita"); }
   QString copyText() const override { return QStringLiteral("Copia il testo decodificato"); }

@@ -43,6 +43,11 @@ class AppStringsJa final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("搭乗券"); }
   QString statusNoQr() const override { return QStringLiteral("QR コードが見つかりません"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+クリック：すべて再デコード"); }
+  QString statusNotRead() const override { return QStringLiteral("未読み取り"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("対応していない画像"); }
   QString statusFailed() const override { return QStringLiteral("読み取れませんでした"); }
   QString copyText() const override { return QStringLiteral("デコードしたテキストをコピー"); }

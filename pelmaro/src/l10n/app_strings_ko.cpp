@@ -43,6 +43,11 @@ class AppStringsKo final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("탑승권"); }
   QString statusNoQr() const override { return QStringLiteral("QR 코드를 찾을 수 없음"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+클릭: 모두 다시 디코딩"); }
+  QString statusNotRead() const override { return QStringLiteral("읽지 않음"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("지원하지 않는 이미지"); }
   QString statusFailed() const override { return QStringLiteral("읽을 수 없음"); }
   QString copyText() const override { return QStringLiteral("디코딩된 텍스트 복사"); }

@@ -45,6 +45,11 @@ class AppStringsNl final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Instapkaart"); }
   QString statusNoQr() const override { return QStringLiteral("Geen QR-code gevonden"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+klik: alles opnieuw decoderen"); }
+  QString statusNotRead() const override { return QStringLiteral("Niet gelezen"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" van ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Niet-ondersteunde afbeelding"); }
   QString statusFailed() const override { return QStringLiteral("Kan niet worden gelezen"); }
   QString copyText() const override { return QStringLiteral("Gedecodeerde tekst kopiëren"); }

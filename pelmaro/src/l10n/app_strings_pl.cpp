@@ -51,6 +51,11 @@ class AppStringsPl final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Karta pokładowa"); }
   QString statusNoQr() const override { return QStringLiteral("Nie znaleziono kodu QR"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+kliknięcie: odczytaj wszystko ponownie"); }
+  QString statusNotRead() const override { return QStringLiteral("Nie odczytano"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" z ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Nieobsługiwany obraz"); }
   QString statusFailed() const override { return QStringLiteral("Nie udało się odczytać"); }
   QString copyText() const override { return QStringLiteral("Skopiuj odczytany tekst"); }

@@ -45,6 +45,11 @@ class AppStringsPt final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Cartão de embarque"); }
   QString statusNoQr() const override { return QStringLiteral("Nenhum código QR encontrado"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+clique: decodificar tudo novamente"); }
+  QString statusNotRead() const override { return QStringLiteral("Não lido"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" de ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Imagem não compatível"); }
   QString statusFailed() const override { return QStringLiteral("Não foi possível ler"); }
   QString copyText() const override { return QStringLiteral("Copiar o texto decodificado"); }

@@ -51,6 +51,11 @@ class AppStringsRu final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Посадочный талон"); }
   QString statusNoQr() const override { return QStringLiteral("QR-код не найден"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+щелчок: распознать все заново"); }
+  QString statusNotRead() const override { return QStringLiteral("Не прочитано"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" из ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Неподдерживаемое изображение"); }
   QString statusFailed() const override { return QStringLiteral("Не удалось прочитать"); }
   QString copyText() const override { return QStringLiteral("Скопировать распознанный текст"); }

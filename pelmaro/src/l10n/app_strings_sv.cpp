@@ -45,6 +45,11 @@ class AppStringsSv final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Boardingkort"); }
   QString statusNoQr() const override { return QStringLiteral("Ingen QR-kod hittades"); }
+  QString scanAllAgain() const override { return QStringLiteral("Skift+klick: avkoda alla igen"); }
+  QString statusNotRead() const override { return QStringLiteral("Inte läst"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" av ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Bilden stöds inte"); }
   QString statusFailed() const override { return QStringLiteral("Kunde inte läsas"); }
   QString copyText() const override { return QStringLiteral("Kopiera avkodad text"); }

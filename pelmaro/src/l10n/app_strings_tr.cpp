@@ -43,6 +43,11 @@ class AppStringsTr final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("Biniş kartı"); }
   QString statusNoQr() const override { return QStringLiteral("QR kodu bulunamadı"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+tıklama: tümünü yeniden çöz"); }
+  QString statusNotRead() const override { return QStringLiteral("Okunmadı"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("Desteklenmeyen görsel"); }
   QString statusFailed() const override { return QStringLiteral("Okunamadı"); }
   QString copyText() const override { return QStringLiteral("Çözülen metni kopyala"); }

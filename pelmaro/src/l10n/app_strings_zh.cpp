@@ -43,6 +43,11 @@ class AppStringsZh final : public AppStrings {
   QString kindGs1() const override { return QStringLiteral("GS1"); }
   QString kindBoardingPass() const override { return QStringLiteral("登机牌"); }
   QString statusNoQr() const override { return QStringLiteral("找不到二维码"); }
+  QString scanAllAgain() const override { return QStringLiteral("Shift+单击：重新解码全部"); }
+  QString statusNotRead() const override { return QStringLiteral("未读取"); }
+  QString progressCount(int done, int total) const override {
+    return plural::digits(done) + QStringLiteral(" / ") + plural::digits(total);
+  }
   QString statusUnsupported() const override { return QStringLiteral("不支持的图片"); }
   QString statusFailed() const override { return QStringLiteral("无法读取"); }
   QString copyText() const override { return QStringLiteral("复制解码后的文本"); }

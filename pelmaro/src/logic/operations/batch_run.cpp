@@ -17,8 +17,10 @@ void runBatch(int files, int workers, const BatchSteps& steps,
 
   const auto work = [&](int worker) {
     std::unique_lock held(lock);
-    for (BatchTask task = schedule.next(); task.kind != BatchTask::Kind::done;
-         task = schedule.next()) {
+    // Asked before a task is taken, never after: a file taken and left would
+    // keep the workers that wait for its answer waiting for ever.
+    const auto stopped = [&steps] { return steps.stopped && steps.stopped(); };
+    for (BatchTask task; !stopped() && (task = schedule.next()).kind != BatchTask::Kind::done;) {
       switch (task.kind) {
         case BatchTask::Kind::wait:
           changed.wait(held);
@@ -53,6 +55,8 @@ void runBatch(int files, int workers, const BatchSteps& steps,
           break;
       }
     }
+    // A worker waiting for a file this one read looks at the stop again.
+    changed.notify_all();
   };
 
   // Even a batch of one file gets every worker: a document is shared out

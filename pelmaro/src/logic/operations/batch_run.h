@@ -15,10 +15,13 @@ struct BatchSteps {
   std::function<void(int worker, int file, int page)> readPage;
   // Every page of document `file` is read: its outcome can be made.
   std::function<void(int file)> documentRead;
+  // Optional: true once the batch is to end; no step is started after it.
+  std::function<bool()> stopped;
 };
 
 // Runs a batch of `files` on `workers` threads, the calling one among them,
-// in the order BatchSchedule decides, and returns once every step is done.
+// in the order BatchSchedule decides, and returns once every step is done,
+// or once the steps under way are done after `steps.stopped` said so.
 // `progress` is told the steps done and the steps known after each change,
 // from the worker that made it, one call at a time.
 void runBatch(int files, int workers, const BatchSteps& steps,

@@ -152,7 +152,7 @@ class WorkerDocument {
 // Scans the paths on one worker per core, so that at most that many images
 // or pages are held in memory at once however long the batch, and no more of
 // them together than the batch's memory budget allows.
-QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats,
+QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats, BatchFeed* feed,
                                   const std::function<void(int, int)>& reportProgress) {
   const auto count = static_cast<std::size_t>(paths.size());
   std::vector<std::optional<ScanOutcome>> finished(count);
@@ -166,11 +166,15 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats,
   const auto at = [](auto& items, int index) -> auto& {
     return items[static_cast<std::size_t>(index)];
   };
+  const auto deliver = [feed](const std::optional<ScanOutcome>& outcome) {
+    if (feed != nullptr) feed->deliver(*outcome);
+  };
   BatchSteps steps;
   steps.readFile = [&](int file) {
     FileStep step = firstStep(file, paths[file], &budget, formats);
     if (!step.document) {
       at(finished, file) = std::move(step.outcome);
+      deliver(at(finished, file));
       return 0;
     }
     at(documents, file) = std::move(step.document);
@@ -183,12 +187,18 @@ QList<ScanOutcome> scanInParallel(const QStringList& paths, CodeFormats formats,
   steps.documentRead = [&](int file) {
     at(finished, file) = documentOutcome(paths[file], at(documents, file)->reads);
     at(documents, file).reset();
+    deliver(at(finished, file));
   };
+  if (feed != nullptr) steps.stopped = [feed] { return feed->stopped(); };
   runBatch(static_cast<int>(count), workers, steps, reportProgress);
 
+  // A stopped batch leaves the files it did not reach, and the documents it
+  // did not finish, without an outcome.
   QList<ScanOutcome> outcomes;
   outcomes.reserve(paths.size());
-  for (auto& outcome : finished) outcomes.append(std::move(*outcome));
+  for (auto& outcome : finished) {
+    if (outcome) outcomes.append(std::move(*outcome));
+  }
   return outcomes;
 }
 
@@ -205,17 +215,18 @@ ScanOutcome ScanOps::scanOne(const QString& path, CodeFormats formats) {
   return documentOutcome(path, job.reads);
 }
 
-QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths, CodeFormats formats) {
-  return QtConcurrent::run(
-      [paths = std::move(paths), formats](QPromise<QList<ScanOutcome>>& promise) {
-        promise.setProgressRange(0, static_cast<int>(paths.size()));
-        promise.setProgressValue(0);
-        int range = static_cast<int>(paths.size());
-        promise.addResult(scanInParallel(paths, formats, [&](int done, int total) {
-          if (total != range) promise.setProgressRange(0, range = total);
-          promise.setProgressValue(done);
-        }));
-      });
+QFuture<QList<ScanOutcome>> ScanOps::scan(QStringList paths, CodeFormats formats,
+                                          std::shared_ptr<BatchFeed> feed) {
+  return QtConcurrent::run([paths = std::move(paths), formats,
+                            feed = std::move(feed)](QPromise<QList<ScanOutcome>>& promise) {
+    promise.setProgressRange(0, static_cast<int>(paths.size()));
+    promise.setProgressValue(0);
+    int range = static_cast<int>(paths.size());
+    promise.addResult(scanInParallel(paths, formats, feed.get(), [&](int done, int total) {
+      if (total != range) promise.setProgressRange(0, range = total);
+      promise.setProgressValue(done);
+    }));
+  });
 }
 
 }  // namespace pelmaro

@@ -281,27 +281,52 @@ Item {
             id: scanButton
             objectName: "scanButton"
             Layout.fillWidth: true
+            // Stop takes its place while a batch runs.
+            visible: !HomeScreen.busy
             iconName: "qr_code_scanner"
             enabled: HomeScreen.fileCount > 0 && !HomeScreen.busy && !HomeScreen.intake.listing
-            text: HomeScreen.texts.scanButton(HomeScreen.fileCount)
+            // Counts what it reads: the files without an outcome, or all again.
+            text: HomeScreen.texts.scanButton(HomeScreen.scanCount)
             readonly property string shortcut: AmbrelStyle.shortcutText("Ctrl+Enter")
             Accessible.name: text
             Accessible.description: shortcut
+            Accessible.ignored: !visible
             // Qt 6.4's controls ignore the accessibility press action by themselves.
             Accessible.onPressAction: if (scanButton.enabled) scanButton.clicked()
             Keys.onReturnPressed: scanButton.clicked()
             Keys.onEnterPressed: scanButton.clicked()
             onClicked: {
                 const fromKeyboard = scanButton.visualFocus
-                HomeScreen.scan()
+                if (HomeScreen.shiftHeld())
+                    HomeScreen.scanAllAgain()
+                else
+                    HomeScreen.scan()
                 if (fromKeyboard)
                     panel.resultsWanted()
             }
             AmbrelPlainToolTip {
                 objectName: "scanToolTip"
                 visible: scanButton.hovered || scanButton.visualFocus
-                text: scanButton.text + " (" + scanButton.shortcut + ")"
+                text: scanButton.text + " (" + scanButton.shortcut + ")\n"
+                      + HomeScreen.texts.scanAllAgain + " (" + AmbrelStyle.shortcutText("Ctrl+Shift+Enter") + ")"
             }
+        }
+
+        AmbrelFilledButton {
+            id: stopScanButton
+            objectName: "stopScanButton"
+            Layout.fillWidth: true
+            visible: HomeScreen.busy
+            // Once asked, the batch ends when the files being read are done.
+            enabled: !HomeScreen.stopping
+            iconName: "stop"
+            text: HomeScreen.texts.stopListing
+            Accessible.name: text
+            Accessible.ignored: !visible
+            Accessible.onPressAction: if (stopScanButton.enabled) stopScanButton.clicked()
+            Keys.onReturnPressed: stopScanButton.clicked()
+            Keys.onEnterPressed: stopScanButton.clicked()
+            onClicked: HomeScreen.stopScan()
         }
     }
 }

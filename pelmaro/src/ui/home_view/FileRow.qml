@@ -39,11 +39,13 @@ Item {
     readonly property bool read: rowState === FileListModel.Read
     readonly property bool failed: rowState === FileListModel.Failed
 
-    readonly property string secondLine: read ? shownText : failed ? failureText : ""
+    readonly property bool notRead: rowState === FileListModel.NotRead
+    readonly property string secondLine: read ? shownText : failed ? failureText
+                                                                   : notRead ? texts.statusNotRead : ""
 
     // The tag, or the reason nothing was read: what a screen reader adds
     // after the name.
-    readonly property string summary: read ? kindLabel : failed ? secondLine : ""
+    readonly property string summary: read ? kindLabel : failed || notRead ? secondLine : ""
     readonly property string spokenText: {
         const parts = [fileName]
         if (read) parts.push(kindLabel)

@@ -131,6 +131,11 @@ AmbrelShell {
                 enabled: !HomeScreen.busy && !HomeScreen.intake.listing && HomeScreen.fileCount > 0
                 onActivated: HomeScreen.scan()
             }
+            Shortcut {
+                sequences: ["Shift+Ctrl+Return", "Shift+Ctrl+Enter"]
+                enabled: !HomeScreen.busy && !HomeScreen.intake.listing && HomeScreen.fileCount > 0
+                onActivated: HomeScreen.scanAllAgain()
+            }
 
             Shortcut {
                 // qmllint disable unqualified

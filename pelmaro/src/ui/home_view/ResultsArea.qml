@@ -71,6 +71,18 @@ Item {
                 Accessible.name: text
                 Accessible.ignored: !visible
             }
+            Text {
+                id: progressCount
+                objectName: "progressCount"
+                visible: HomeScreen.busy && HomeScreen.progressTotal > 0
+                text: area.texts.progressCount(HomeScreen.progressDone, HomeScreen.progressTotal)
+                textFormat: Text.PlainText
+                color: area.scheme.onSurfaceVariant
+                font.pixelSize: Math.round(13 * AmbrelStyle.textScale)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
+            }
             AmbrelIconButton {
                 objectName: "copyAllButton"
                 compact: true
@@ -98,7 +110,7 @@ Item {
             visible: HomeScreen.busy
             indeterminate: HomeScreen.progress < 0
             value: Math.max(0, HomeScreen.progress)
-            Accessible.name: filesLine.text
+            Accessible.name: progressCount.visible ? progressCount.text : filesLine.text
             Accessible.ignored: !visible
         }
         Rectangle {

@@ -178,7 +178,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return fileNameOf(path);
     case RowStateRole:
-      return !outcome ? NotScanned : outcome->isSuccess() ? Read : Failed;
+      if (!outcome) return shown_.leftUnread(path) ? NotRead : NotScanned;
+      return outcome->isSuccess() ? Read : Failed;
     case TextRole:
       return outcome && outcome->text() ? *outcome->text() : QString();
     case ShownTextRole:
@@ -224,7 +225,7 @@ void FileListModel::follow() {
 
   if (next.sharesFilesWith(shown_)) {
     // Same list: only outcomes (or the phase) changed.
-    const bool outcomesChanged = !next.sharesOutcomesWith(shown_);
+    const bool outcomesChanged = !next.sharesOutcomesWith(shown_) || !next.sharesUnreadWith(shown_);
     shown_ = next;
     if (outcomesChanged && n > 0) Q_EMIT dataChanged(index(0), index(int(n - 1)));
     return;
@@ -233,7 +234,7 @@ void FileListModel::follow() {
   const bool appended =
       after.size() >= n && std::equal(before.cbegin(), before.cend(), after.cbegin());
   if (appended) {
-    const bool outcomesChanged = !next.sharesOutcomesWith(shown_);
+    const bool outcomesChanged = !next.sharesOutcomesWith(shown_) || !next.sharesUnreadWith(shown_);
     if (after.size() > n) {
       beginInsertRows({}, int(n), int(after.size() - 1));
       shown_ = next;

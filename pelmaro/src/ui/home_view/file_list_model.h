@@ -35,7 +35,8 @@ class FileListModel : public QAbstractListModel {
     CodeCountTextRole,  // "3 codes" in the interface language; empty unless read
     PageTextRole,       // "Page 2": the document page of the text shown; empty for an image
   };
-  enum RowState { NotScanned, Failed, Read };
+  // NotRead: a stopped batch did not reach the file.
+  enum RowState { NotScanned, Failed, Read, NotRead };
   Q_ENUM(RowState)
 
   // `texts` must outlive the model; a language change updates the label roles.

@@ -41,6 +41,8 @@ HomeScreen::HomeScreen(
           [this](const QString& text) { return copy(text); }, this)),
       busy_(controller.busy()) {
   connect(&texts, &ambrel::TextSetSignals::changed, this, &HomeScreen::textsChanged);
+  const int unread = controller.unreadCount();
+  scanCount_ = unread > 0 ? unread : controller.fileCount();
   connect(files_, &FileListModel::countChanged, this, &HomeScreen::fileCountChanged);
   connect(&controller_, &QrsController::otherFormatsChanged, this,
           &HomeScreen::otherFormatsChanged);
@@ -59,6 +61,11 @@ HomeScreen::HomeScreen(
       knownFiles_ = files;
       if (!removed.isEmpty()) intake_->letGoOf(removed, undo_->held());
     }
+    const int unread = controller_.unreadCount();
+    if (const int count = unread > 0 ? unread : controller_.fileCount(); count != scanCount_) {
+      scanCount_ = count;
+      Q_EMIT scanCountChanged();
+    }
     if (hasResults_ != hasResults()) {
       hasResults_ = hasResults();
       Q_EMIT hasResultsChanged();
@@ -66,13 +73,18 @@ HomeScreen::HomeScreen(
     if (busy_ == controller_.busy()) return;
     busy_ = controller_.busy();
     progress_ = -1;
+    progressDone_ = 0;
+    progressTotal_ = 0;
     Q_EMIT progressChanged();
     Q_EMIT busyChanged();
   });
   connect(&controller, &QrsController::progressChanged, this, [this](int done, int total) {
     progress_ = total > 0 ? double(done) / total : -1;
+    progressDone_ = total > 0 ? done : 0;
+    progressTotal_ = std::max(total, 0);
     Q_EMIT progressChanged();
   });
+  connect(&controller, &QrsController::stoppingChanged, this, &HomeScreen::stoppingChanged);
   connect(&controller, &QrsController::scanFailed, this, &HomeScreen::scanFailed);
   connect(&controller, &QrsController::filesNotSaved, this, &HomeScreen::filesNotSaved);
 }
@@ -105,6 +117,7 @@ HomeScreen* HomeScreen::create(QQmlEngine* engine, QJSEngine*) {
 // system deals in non-const objects.
 AppStrings* HomeScreen::texts() const { return const_cast<AppStrings*>(texts_.value()); }
 bool HomeScreen::busy() const { return busy_; }
+bool HomeScreen::stopping() const { return controller_.stopping(); }
 int HomeScreen::fileCount() const { return controller_.fileCount(); }
 
 void HomeScreen::removeFile(const QString& path) {
@@ -124,8 +137,23 @@ void HomeScreen::clearFiles() {
 void HomeScreen::scan() {
   // The listing's files would land in the middle of the batch.
   if (intake_->listing()) return;
+  if (controller_.unreadCount() > 0) {
+    controller_.scanUnread();
+  } else {
+    controller_.scanAll();
+  }
+}
+
+void HomeScreen::scanAllAgain() {
+  if (intake_->listing()) return;
   controller_.scanAll();
 }
+
+bool HomeScreen::shiftHeld() const {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void HomeScreen::stopScan() { controller_.stop(); }
 
 bool HomeScreen::copy(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -53,9 +53,18 @@ class HomeScreen : public QObject {
   // The texts of the interface language in force; a new object when it changes.
   Q_PROPERTY(pelmaro::AppStrings* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+  // Stop was pressed and the running batch has not ended yet.
+  Q_PROPERTY(bool stopping READ stopping NOTIFY stoppingChanged)
   Q_PROPERTY(int fileCount READ fileCount NOTIFY fileCountChanged)
+  // How many files the scan button reads: those without an outcome, or all
+  // of them again once every one has one.
+  Q_PROPERTY(int scanCount READ scanCount NOTIFY scanCountChanged)
   // Fraction of the running batch that is done, or -1 while nothing is known.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+  // Steps done and steps known of the running batch, for "12 of 500"; the
+  // total is 0 while nothing is known.
+  Q_PROPERTY(int progressDone READ progressDone NOTIFY progressChanged)
+  Q_PROPERTY(int progressTotal READ progressTotal NOTIFY progressChanged)
   // Some listed file has an outcome: there is something to copy or save.
   Q_PROPERTY(bool hasResults READ hasResults NOTIFY hasResultsChanged)
   // Batches also read barcodes other than QR codes; kept in the settings.
@@ -83,8 +92,12 @@ class HomeScreen : public QObject {
   CaptureSettings* captureSettings() const { return captureSettings_; }
   AppStrings* texts() const;
   bool busy() const;
+  bool stopping() const;
   int fileCount() const;
+  int scanCount() const { return scanCount_; }
   double progress() const { return progress_; }
+  int progressDone() const { return progressDone_; }
+  int progressTotal() const { return progressTotal_; }
   bool hasResults() const;
   bool otherFormats() const;
   void setOtherFormats(bool on);
@@ -93,15 +106,24 @@ class HomeScreen : public QObject {
   // filesRemoved() with the message to show beside its Undo.
   Q_INVOKABLE void removeFile(const QString& path);
   Q_INVOKABLE void clearFiles();
+  // Reads the files without an outcome; when every file has one, all again.
   Q_INVOKABLE void scan();
+  // Reads every listed file again, whatever it gave before.
+  Q_INVOKABLE void scanAllAgain();
+  // Whether Shift is held now: a click with it reads every file again.
+  Q_INVOKABLE bool shiftHeld() const;
+  // Ends the running batch without waiting for it: what was read stays.
+  Q_INVOKABLE void stopScan();
   // Puts the text on the clipboard exactly as it is; false when the clipboard
   // did not take it.
   Q_INVOKABLE bool copy(const QString& text);
 
  Q_SIGNALS:
   void busyChanged();
+  void stoppingChanged();
   void textsChanged();
   void fileCountChanged();
+  void scanCountChanged();
   void progressChanged();
   void scanFailed(const QString& message);
   void filesNotSaved(const QString& message);
@@ -121,7 +143,10 @@ class HomeScreen : public QObject {
   CaptureSettings* captureSettings_;
   OutsideIntake* outside_;
   bool busy_ = false;
+  int scanCount_ = 0;
   double progress_ = -1;
+  int progressDone_ = 0;
+  int progressTotal_ = 0;
   // The list as last seen, to tell when pasted copies may have left it.
   QStringList knownFiles_;
 };
