@@ -396,6 +396,36 @@ def drive(args, processes, workdir):
            "after clearing: the hidden heading is still exposed", problems)
     check_visible_only(ui, nodes, "after clearing", problems)
 
+    # A long batch handed over by a second start: its rows fill in while it
+    # still runs, Stop ends it, and what it did not reach says so.
+    noise = os.path.join(workdir, "noise.png")
+    subprocess.run(["convert", "-size", "1600x1600", "xc:gray", "+noise", "Random",
+                    "-colorspace", "gray", noise], check=True)
+    batch = os.path.join(workdir, "batch")
+    os.makedirs(batch)
+    for n in range(300):
+        os.symlink(noise, os.path.join(batch, f"{n:03}.png"))
+    subprocess.run([args.program, batch], env=env, check=True, timeout=STEP_TIMEOUT,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def rows_saying(text, nodes=None):
+        return [n for n in (nodes or ui.nodes()) if n.getRoleName() == "list item"
+                and n.name.endswith(text)]
+    stop = ui.wait_for("the Stop button of the running batch",
+                       lambda: ui.find("push button", "Stop"))
+    ui.wait_for("a row read while the batch runs", lambda: rows_saying("No QR code found"))
+    expect(ui.find("push button", "Stop"),
+           "rows were filled only once the batch had ended", problems)
+    ui.press(stop[0])
+    ui.wait_for("the batch to stop", lambda: not ui.find("push button", "Stop"))
+    # The scan button counts what is left to read: not nothing, not all.
+    nodes = ui.nodes()
+    left = [int(n.name.split()[1]) for n in nodes if n.getRoleName() == "push button"
+            and n.name.startswith("Decode ") and n.name.endswith(" files")]
+    expect(left and 0 < left[0] < 300, f"after Stop: the scan button offers {left}", problems)
+    log(f"the batch stopped with {left} of 300 files left to read")
+    expect(rows_saying("No QR code found", nodes), "after Stop: no row kept its outcome", problems)
+
     if program.poll() is not None:
         problems.append(f"the program ended during the test with code {program.returncode}")
     return problems
