@@ -25,12 +25,16 @@ TEST(HomeBatch, RowsFillInAndTheCountShowsWhileTheBatchRuns) {
   EXPECT_FALSE(p.find("progressCount")->property("visible").toBool());
 
   p.click("scanButton");
+  // The count and the rows are published on their own rhythms: wait for both.
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return p.find("progressCount")->property("text").toString() == "2 of 3"; }, 20000));
+      [&] {
+        return p.find("progressCount")->property("text").toString() == "2 of 3" &&
+               p.rowText(p.row("resultList", 0), "rowIcon") == "qr_code_2" &&
+               p.rowText(p.row("resultList", 1), "rowIcon") == "hide_image";
+      },
+      20000));
   EXPECT_TRUE(p.home().busy());
   EXPECT_TRUE(p.find("progressCount")->property("visible").toBool());
-  EXPECT_EQ(p.rowText(p.row("resultList", 0), "rowIcon"), "qr_code_2");
-  EXPECT_EQ(p.rowText(p.row("resultList", 1), "rowIcon"), "hide_image");
   EXPECT_EQ(p.rowText(p.row("resultList", 2), "rowIcon"), "help_outline");
 
   slow.release();
